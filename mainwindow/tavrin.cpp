@@ -1,0 +1,207 @@
+#include "tavrin.h"
+
+#include "logger.h"
+#include "pagestack.h"
+#include "tool.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+#include <QUndoGroup>
+
+namespace {
+QString& dataRootOverride()
+{
+    static QString root;
+    return root;
+}
+
+// The date and time this file was compiled, as "Mmm dd yyyy hh:mm:ss".
+QByteArray buildStamp()
+{
+    return QByteArray(__DATE__) + ' ' + QByteArray(__TIME__);
+}
+} // namespace
+
+Tavrin::Tavrin(const QStringList& files, QWidget* parent)
+    : QMainWindow(parent, Qt::WindowFlags())
+{
+    TVR_STARTUP_TRACE();
+    m_baseTitle = QStringLiteral("Quibbet 7");
+
+    QCoreApplication::installTranslator(&m_appTranslator);
+    QCoreApplication::installTranslator(&m_qtTranslator);
+
+    setupUi(this);
+    setWindowTitle(m_baseTitle);
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumbrel"));
+    QCoreApplication::setApplicationName(m_baseTitle);
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quibbet.example.org"));
+
+    createGui();
+    (startupLog << "GUI built").endLine();
+    initActions();
+    (startupLog << "All actions initialized").endLine();
+    createActiveTagsMenu();
+    (startupLog << "Active elements initialized").endLine();
+    createStatusBar();
+    (startupLog << "StatusBar initialized").endLine();
+    createPopupMenus();
+    (startupLog << "Popup menus created").endLine();
+    createTools();
+    (startupLog << "Tools created").endLine();
+    setupDefaultState();
+    (startupLog << "Default state setup").endLine();
+    loadSettings();
+    (startupLog << "Settings loaded").endLine();
+    updateMenus();
+    (startupLog << "Menus updated").endLine();
+
+    for (int i = 0; i < files.size(); ++i) {
+        (startupLog << "Input file [" << double(i) << "]: " << files.at(i).toLatin1()).endLine();
+        if (!activateIfOpen(files.at(i)))
+            loadFile(files.at(i));
+    }
+    if (!files.isEmpty())
+        updateCurrentState();
+
+    (startupLog << "Time stamp 1: " << buildStamp()).endLine();
+    (startupLog << "Time stamp 2: " << QDateTime::currentDateTime().toString(Qt::TextDate).toLatin1()).endLine();
+
+    retranslate();
+}
+
+Tavrin::~Tavrin()
+{
+    // The tools are owned here; a tool deletes an annotation it still holds.
+    qDeleteAll(m_tools);
+    m_tools.clear();
+    m_currentTool = nullptr;
+}
+
+void Tavrin::createGui()
+{
+    TVR_STARTUP_TRACE();
+    createPageStack();
+    createRecentFileActions();
+    (startupLog << "Main area created, recent files initialized").endLine();
+
+    // Line and fill colour pickers come with the colour picker widget.
+
+    m_undoGroup = new QUndoGroup(this);
+    connect(m_undoGroup, &QUndoGroup::canRedoChanged, actionRedo, &QAction::setEnabled);
+    connect(m_undoGroup, &QUndoGroup::canUndoChanged, actionUndo, &QAction::setEnabled);
+
+    createToolBars();
+    createToolBarManager();
+    (startupLog << "Toolbars created").endLine();
+
+    menuEdit->setTearOffEnabled(true);
+    menuTool->setTearOffEnabled(true);
+    menuView->setTearOffEnabled(true);
+
+    // The full-screen and view-mode windows come with their dialogs.
+}
+
+void Tavrin::createPageStack()
+{
+    TVR_STARTUP_TRACE();
+    m_pageStack = new PageStack(this);
+    setCentralWidget(m_pageStack);
+    connect(m_pageStack, &QTabWidget::currentChanged, this, &Tavrin::tabChanged);
+}
+
+void Tavrin::createPopupMenus()
+{
+    TVR_STARTUP_TRACE();
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->addAction(actionCut);
+    m_popupMenu->addAction(actionCopy);
+    m_popupMenu->addAction(actionPaste);
+    m_popupMenu->addSeparator();
+    m_popupMenu->addAction(actionFullScreen);
+}
+
+void Tavrin::setupDefaultState()
+{
+    TVR_STARTUP_TRACE();
+    actionToolPen->setChecked(true);
+    m_fullScreen = false;
+    m_mode = DrawingMode;
+    m_viewMode = Standard;
+    m_lastDirectory = QCoreApplication::applicationDirPath();
+
+    // Centre on the default screen; a screen smaller than the window leaves it where it is.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const int x = (available.width() - width()) / 2;
+        const int y = (available.height() - height()) / 2;
+        if (x > 0 && y > 0)
+            move(x, y);
+    }
+}
+
+QString Tavrin::dataRoot()
+{
+    const QString& root = dataRootOverride();
+    return root.isEmpty() ? QCoreApplication::applicationDirPath() : root;
+}
+
+void Tavrin::setDataRoot(const QString& folder)
+{
+    dataRootOverride() = folder;
+}
+
+QString Tavrin::dataPath(const QString& kind)
+{
+    TVR_TRACE();
+    static const struct
+    {
+        const char* kind;
+        QStringList names;
+    } layout[] = {
+        { "translations", { "sys", "sysr", "lg" } },
+        { "temporary", { "sys", "ltmp" } },
+        { "logs", { "sys", "logs" } },
+        { "syntax", { "sys", "sysr", "sn" } },
+        { "resources", { "sys", "sysr" } },
+    };
+    for (const auto& row : layout) {
+        if (kind != QLatin1String(row.kind))
+            continue;
+        QString path = QDir::toNativeSeparators(dataRoot());
+        for (const QString& name : row.names)
+            path += QDir::separator() + name;
+        return path + QDir::separator();
+    }
+    return QString();
+}
+
+void Tavrin::closeEvent(QCloseEvent* event)
+{
+    TVR_TRACE();
+    if (!m_pageStack->closeAllTabs()) {
+        event->ignore();
+        return;
+    }
+    saveSettings();
+    dumpRingBuffer(false);
+    cleanTemporaryDir();
+    event->accept();
+}
+
+void Tavrin::clearClipboard()
+{
+    m_clipboard.clear();
+}
+
+void Tavrin::addToClipboard(Annotation* annotation)
+{
+    m_clipboard.append(annotation);
+}

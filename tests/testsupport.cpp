@@ -1,0 +1,106 @@
+#include "testsupport.h"
+
+#include "logger.h"
+#include "tavrin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+TestEnvironment::TestEnvironment()
+{
+    QDir root(m_dir.path());
+    for (const char* folder : { "sys/sysr/lg", "sys/sysr/sn", "sys/ltmp", "sys/logs" })
+        root.mkpath(QString::fromLatin1(folder));
+    m_oldWorkingDir = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    Tavrin::setDataRoot(m_dir.path());
+    Logger::resetForTests();
+    ringBuffer.clear();
+    openLogFiles("sys/logs/log.dat", "sys/logs/dumped.dat");
+    QSettings().clear();
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    Prompt::clearResponder();
+    closeLogFiles();
+    Tavrin::setDataRoot(QString());
+    QDir::setCurrent(m_oldWorkingDir);
+}
+
+QString TestEnvironment::readFile(const QString& relative) const
+{
+    QFile file(path(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void TestEnvironment::writeFile(const QString& relative, const QByteArray& contents) const
+{
+    QFile file(path(relative));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(contents);
+}
+
+std::unique_ptr<Tavrin> TestEnvironment::makeMainWindow(const QStringList& files)
+{
+    return std::make_unique<Tavrin>(files);
+}
+
+PromptRecorder::PromptRecorder(QMessageBox::StandardButton defaultButton)
+    : m_default(defaultButton)
+{
+    Prompt::setResponder([this](const PromptRequest& request) {
+        requests.append(request);
+        if (!m_queue.isEmpty())
+            return m_queue.takeFirst();
+        PromptAnswer answer;
+        answer.button = m_default;
+        return answer;
+    });
+}
+
+PromptRecorder::~PromptRecorder()
+{
+    Prompt::clearResponder();
+}
+
+void PromptRecorder::answer(QMessageBox::StandardButton button)
+{
+    PromptAnswer a;
+    a.button = button;
+    m_queue.append(a);
+}
+
+void PromptRecorder::answerFiles(const QStringList& files, const QString& selectedFilter)
+{
+    PromptAnswer a;
+    a.files = files;
+    a.selectedFilter = selectedFilter;
+    m_queue.append(a);
+}
+
+bool PromptRecorder::asked(const QString& title, const QString& text) const
+{
+    for (const PromptRequest& request : requests) {
+        if (request.title == title && (text.isEmpty() || request.text == text))
+            return true;
+    }
+    return false;
+}
+
+int runQuibbetTest(int argc, char** argv, QObject* testObject)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumbrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quibbet 7"));
+    return QTest::qExec(testObject, argc, argv);
+}
