@@ -1,5 +1,6 @@
 #include "tavrin.h"
 
+#include "annotation.h"
 #include "logger.h"
 #include "pagestack.h"
 #include "tool.h"
@@ -83,6 +84,7 @@ Tavrin::~Tavrin()
     qDeleteAll(m_tools);
     m_tools.clear();
     m_currentTool = nullptr;
+    clearClipboard();
 }
 
 void Tavrin::createGui()
@@ -198,6 +200,9 @@ void Tavrin::closeEvent(QCloseEvent* event)
 
 void Tavrin::clearClipboard()
 {
+    // The clipboard's items are copies that nothing else refers to and that never enter a
+    // scene, so they go with the list.
+    qDeleteAll(m_clipboard);
     m_clipboard.clear();
 }
 
