@@ -71,6 +71,10 @@ public:
     // Shows the window maximized or at its saved place and size.
     void showWithSavedGeometry();
 
+    // Sets every text of the window again in the current language: the form's texts and the
+    // ones this class sets itself. Run at the end of construction and after a language change.
+    void retranslate();
+
 public slots:
     void updateMenus();
     void exitProgram();
@@ -96,7 +100,9 @@ private:
     void createPopupMenus();
     void createTools();
     void setupDefaultState();
-    void retranslate();
+    void initShortcuts();
+    void retranslateMenus();
+    void retranslateToolBars();
 
     bool activateIfOpen(const QString& fileName);
     bool loadFile(const QString& fileName);

@@ -7,6 +7,9 @@ void Tavrin::initActions()
 {
     TVR_STARTUP_TRACE();
     connect(actionExit, &QAction::triggered, this, &Tavrin::exitProgram);
+
+    // Shortcuts come last, once every action is connected.
+    initShortcuts();
 }
 
 void Tavrin::toggleFullScreenMode()
