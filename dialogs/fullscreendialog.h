@@ -21,6 +21,11 @@ public:
     // Where the window goes for a main window at pos with size, the window being own wide.
     static QPoint placement(const QPoint& mainWindowPos, const QSize& mainWindowSize, const QSize& own);
 
+public slots:
+    // The window is shown and hidden with its mode only: Escape and the window's close button
+    // would otherwise take away the way back to the standard view.
+    void reject() override {}
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

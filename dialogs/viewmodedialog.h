@@ -23,6 +23,11 @@ public:
 
     static QPoint placement(const QPoint& mainWindowPos, const QSize& mainWindowSize, const QSize& own);
 
+public slots:
+    // The window is shown and hidden with its mode only: Escape and the window's close button
+    // would otherwise take away the way back to the standard view.
+    void reject() override {}
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

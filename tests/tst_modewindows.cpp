@@ -55,6 +55,7 @@ private slots:
     void actionButtonsFollowTheirActions();
     void withoutMainWindowTheButtonsDoNothing();
     void languageChangeRetranslatesToolTips();
+    void escapeAndCloseKeepTheWindows();
 
 private:
     std::unique_ptr<TestEnvironment> env;
@@ -281,6 +282,24 @@ void ModeWindowsTest::languageChangeRetranslatesToolTips()
     QCoreApplication::processEvents();
     QCOMPARE(fullscreen.standardViewButton()->toolTip(), QString("Standard view"));
     QCOMPARE(viewMode.standardViewButton()->toolTip(), QString("Standard View"));
+}
+
+void ModeWindowsTest::escapeAndCloseKeepTheWindows()
+{
+    // Only the mode hides them: the view-mode window is the minimal view's one way back.
+    auto window = env->makeMainWindow();
+    FullscreenDialog fullscreen(window.get());
+    ViewModeDialog viewMode({ window->actionRedMarker }, window.get());
+    for (QDialog* dialog : { static_cast<QDialog*>(&fullscreen), static_cast<QDialog*>(&viewMode) }) {
+        dialog->setWindowFlags(floatingFlags);
+        dialog->show();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->close());
+        QVERIFY(dialog->isVisible());
+        dialog->hide();
+        QVERIFY(!dialog->isVisible());
+    }
 }
 
 QUIBBET_TEST_MAIN(ModeWindowsTest)
