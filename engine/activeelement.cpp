@@ -326,7 +326,33 @@ void ActiveElement::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->modifiers() == Qt::ControlModifier)
         openEditDialog(Qt::WindowFlags());
-    QGraphicsTextItem::mousePressEvent(event);
+    // The text item hands a press to the text unless it lies within a few units of the item's
+    // border; the icon, author and date lines are no text, so they work as the tag's handle.
+    m_framePress = event->button() == Qt::LeftButton && (flags() & (ItemIsSelectable | ItemIsMovable))
+                   && !QGraphicsTextItem::boundingRect().contains(event->pos());
+    if (m_framePress)
+        QGraphicsItem::mousePressEvent(event);
+    else
+        QGraphicsTextItem::mousePressEvent(event);
+}
+
+void ActiveElement::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_framePress)
+        QGraphicsItem::mouseMoveEvent(event);
+    else
+        QGraphicsTextItem::mouseMoveEvent(event);
+}
+
+void ActiveElement::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_framePress) {
+        QGraphicsItem::mouseReleaseEvent(event);
+        if (event->buttons() == Qt::NoButton)
+            m_framePress = false;
+    } else {
+        QGraphicsTextItem::mouseReleaseEvent(event);
+    }
 }
 
 void ActiveElement::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)

@@ -112,8 +112,12 @@ public:
     void openEditDialog(Qt::WindowFlags flags);
 
 protected:
-    // Ctrl+click (exactly Ctrl) opens the dialog; every press then goes to the text item.
+    // Ctrl+click (exactly Ctrl) opens the dialog; every press then goes on as usual: on the
+    // description it goes to the text (text cursor, text selection), on the frame around it
+    // (icon, author line, date line, borders) it selects and moves the tag.
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     // Opens the dialog; the double-click does not reach the text item.
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
@@ -133,6 +137,7 @@ private:
     QPen m_pen;
     int m_iconWidth = 24;
     int m_iconHeight = 24;
+    bool m_framePress = false; // the current press began on the frame, not on the text
 };
 
 #endif
