@@ -1,9 +1,11 @@
 #include "znlattributes.h"
 
+#include <QDomAttr>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFontInfo>
 #include <QGraphicsItem>
+#include <QLocale>
 #include <QtEndian>
 
 #include <cmath>
@@ -106,9 +108,8 @@ QString readString(const QDomElement& element, const QString& name, const QStrin
 
 int readInt(const QDomElement& element, const QString& name, int defaultValue)
 {
-    if (!element.hasAttribute(name))
-        return defaultValue;
-    return parseInt(element.attribute(name));
+    const QDomAttr attribute = QDomElement(element).attributeNode(name);
+    return attribute.isNull() ? defaultValue : parseInt(attribute.value());
 }
 
 int readBoundedInt(const QDomElement& element, const QString& name, int defaultValue, int minimum,
@@ -119,16 +120,15 @@ int readBoundedInt(const QDomElement& element, const QString& name, int defaultV
 
 double readCoordinate(const QDomElement& element, const QString& name, double defaultValue)
 {
-    if (!element.hasAttribute(name))
-        return defaultValue;
-    return parseCoordinate(element.attribute(name));
+    const QDomAttr attribute = QDomElement(element).attributeNode(name);
+    return attribute.isNull() ? defaultValue : parseCoordinate(attribute.value());
 }
 
 bool readYesNo(const QDomElement& element, const QString& name, bool defaultValue)
 {
-    if (!element.hasAttribute(name))
-        return defaultValue;
-    return element.attribute(name).trimmed() == QLatin1String("yes");
+    const QDomAttr attribute = QDomElement(element).attributeNode(name);
+    return attribute.isNull() ? defaultValue
+                              : attribute.value().trimmed() == QLatin1String("yes");
 }
 
 QColor readColor(const QDomElement& element, const QString& prefix)
@@ -203,7 +203,9 @@ void writeInt(QDomElement& element, const QString& name, int value)
 
 void writeCoordinate(QDomElement& element, const QString& name, double value)
 {
-    element.setAttribute(name, value);
+    // The shortest digits that read back as the same double: exact, and no longer than needed
+    // (the toolkit's own double setter always writes 17 significant digits).
+    element.setAttribute(name, QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
 void writeYesNo(QDomElement& element, const QString& name, bool value)

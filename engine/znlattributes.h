@@ -77,6 +77,7 @@ QString readChildText(const QDomElement& parent, const QString& childName);
 // NUL or form feed, unpaired surrogates) are dropped, so the file always parses again.
 void writeString(QDomElement& element, const QString& name, const QString& value);
 void writeInt(QDomElement& element, const QString& name, int value);
+// A double in the shortest form that reads back as the same value ("0.1", "12", "1e+20").
 void writeCoordinate(QDomElement& element, const QString& name, double value);
 void writeYesNo(QDomElement& element, const QString& name, bool value);
 void writeColor(QDomElement& element, const QString& prefix, const QColor& color);

@@ -16,6 +16,7 @@ private slots:
     void coordinates();
     void integers_data();
     void integers();
+    void coordinatesAreWrittenShort();
     void missingAttributesGiveDefaults();
     void coloursAndPensAreClamped();
     void yesMeansExactlyYes();
@@ -68,6 +69,21 @@ void ZnlAttributesTest::integers()
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(Znl::parseInt(text), value);
+}
+
+void ZnlAttributesTest::coordinatesAreWrittenShort()
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("e"));
+    const QList<QPair<double, QString>> cases = {
+        { 0.1, QStringLiteral("0.1") }, { 12.0, QStringLiteral("12") },
+        { -1234567.25, QStringLiteral("-1234567.25") }, { 1.0 / 3, QStringLiteral("0.3333333333333333") },
+    };
+    for (const auto& c : cases) {
+        Znl::writeCoordinate(element, QStringLiteral("x"), c.first);
+        QCOMPARE(element.attribute(QStringLiteral("x")), c.second);
+        QCOMPARE(element.attribute(QStringLiteral("x")).toDouble(), c.first);
+    }
 }
 
 void ZnlAttributesTest::missingAttributesGiveDefaults()
