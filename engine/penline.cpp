@@ -8,17 +8,22 @@
 
 namespace {
 
-// Both helpers are evaluated exactly as written, in double precision: the comparison below
-// relies on the rounding of these very operations (the build uses no fast-math and no
-// contraction into fused multiply-adds).
+// Both helpers are evaluated exactly as written, in double precision: the comparison in
+// smoothed relies on the rounding of these very operations. Each product is stored before it is
+// added, so no compiler may fuse a multiplication and an addition into one operation with a
+// single rounding (or keep extended precision), whatever the target and its flags.
 double dotProduct(const QPointF& a, const QPointF& b)
 {
-    return a.x() * b.x() + a.y() * b.y();
+    const volatile double xx = a.x() * b.x();
+    const volatile double yy = a.y() * b.y();
+    return xx + yy;
 }
 
 double vectorLength(const QPointF& v)
 {
-    return std::sqrt(v.x() * v.x() + v.y() * v.y());
+    const volatile double xx = v.x() * v.x();
+    const volatile double yy = v.y() * v.y();
+    return std::sqrt(xx + yy);
 }
 
 } // namespace
