@@ -10,6 +10,21 @@ class QDomElement;
 
 class QPainter;
 
+// Graphics item types (QGraphicsItem::type) of the annotation classes. Each class reports its own,
+// so qgraphicsitem_cast tells an annotation apart from a plain Qt item of the same base class
+// (a text box or an active tag is never taken for the document's own text item, and the other
+// way round).
+enum AnnotationItemType {
+    PenLineItemType = QGraphicsItem::UserType + 101,
+    MarkerLineItemType = QGraphicsItem::UserType + 102,
+    RectangleAnnItemType = QGraphicsItem::UserType + 103,
+    EllipseAnnItemType = QGraphicsItem::UserType + 104,
+    LineAnnItemType = QGraphicsItem::UserType + 105,
+    BracketAnnItemType = QGraphicsItem::UserType + 106,
+    TextBoxAnnItemType = QGraphicsItem::UserType + 107,
+    ActiveElementItemType = QGraphicsItem::UserType + 108
+};
+
 // The second base of every annotation item beside its Qt graphics item class. An item of a
 // page's scene is an annotation exactly when it implements this interface (find it with
 // dynamic_cast, never with qgraphicsitem_cast alone).

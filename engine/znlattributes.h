@@ -1,0 +1,126 @@
+#ifndef QUIBBET_ZNLATTRIBUTES_H
+#define QUIBBET_ZNLATTRIBUTES_H
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+
+class QDomDocument;
+class QDomElement;
+class QGraphicsItem;
+
+// The value encodings shared by every element of a ZNL document: numbers, colours, pens, fonts,
+// yes/no flags and text content. Every annotation element and the document envelope read and
+// write their attributes through these helpers, so a value is always written in a form that
+// reads back, and a damaged or hostile file never feeds the items absurd values.
+//
+// Reading: an attribute is looked up by name (a missing one gives the default), stripped of
+// surrounding white space and converted; text that does not convert gives 0.
+namespace Znl {
+
+// Bounds applied while reading. Coordinates beyond the limit, and non-finite ones, are not
+// something any page holds; they would only overflow the geometry computations.
+constexpr double CoordinateLimit = 1.0e8;
+constexpr int MaxPenWidth = 1000;
+constexpr int MinFontSize = 1;
+constexpr int MaxFontSize = 1000;
+// Points of one freehand stroke taken from a file; further points are ignored.
+constexpr int MaxStrokePoints = 100000;
+
+// ---- conversions of attribute text ----
+
+// Decimal integer (base 10); anything else gives 0.
+int parseInt(const QString& text);
+// Single-precision number as the format stores coordinates; text that does not convert, "nan",
+// "inf" and numbers out of float range give 0; the result is clamped to +-CoordinateLimit.
+double parseCoordinate(const QString& text);
+
+// ---- reading ----
+
+QString readString(const QDomElement& element, const QString& name, const QString& defaultValue);
+int readInt(const QDomElement& element, const QString& name, int defaultValue);
+// As readInt, clamped to [minimum, maximum].
+int readBoundedInt(const QDomElement& element, const QString& name, int defaultValue, int minimum,
+                   int maximum);
+double readCoordinate(const QDomElement& element, const QString& name, double defaultValue = 0.0);
+// "yes" (exactly, after stripping) is true, anything else false.
+bool readYesNo(const QDomElement& element, const QString& name, bool defaultValue);
+// The four components prefix + "red", "green", "blue" and "alpha" (defaults 0, 0, 0, 255), each
+// clamped to 0..255.
+QColor readColor(const QDomElement& element, const QString& prefix);
+// "pos_x" and "pos_y".
+QPointF readPosition(const QDomElement& element);
+// "antialias": any number but 0 is on; default on.
+bool readAntialiasing(const QDomElement& element);
+// A pen: width "w" (default 0, clamped to 0..MaxPenWidth), the colour of readColor with the given
+// prefix and, with withStyle, the style "pen_style" (default 1; a number that is no pen style of
+// the toolkit gives a solid line). Without withStyle the pen is solid. Cap and join are the
+// toolkit's defaults: the format stores nothing else.
+QPen readPen(const QDomElement& element, const QString& colorPrefix, bool withStyle);
+// A font of the given family and point size (default weight, not italic). A size outside
+// MinFontSize..MaxFontSize gives the default size.
+QFont readFont(const QDomElement& element, const QString& familyName, const QString& sizeName,
+               const QString& defaultFamily, int defaultSize);
+// The point size alone, with the same bounds as readFont.
+int readFontSize(const QDomElement& element, const QString& name, int defaultSize);
+
+// The text written by appendText (either form), or the plain text of an element from elsewhere.
+QString readText(const QDomElement& element);
+// readText of the first child element of that name; no such child gives an empty text.
+QString readChildText(const QDomElement& parent, const QString& childName);
+
+// ---- writing ----
+
+// A text attribute. Characters that XML 1.0 cannot hold at all (control characters such as
+// NUL or form feed, unpaired surrogates) are dropped, so the file always parses again.
+void writeString(QDomElement& element, const QString& name, const QString& value);
+void writeInt(QDomElement& element, const QString& name, int value);
+// A double in the shortest form that reads back as the same value ("0.1", "12", "1e+20").
+void writeCoordinate(QDomElement& element, const QString& name, double value);
+void writeYesNo(QDomElement& element, const QString& name, bool value);
+void writeColor(QDomElement& element, const QString& prefix, const QColor& color);
+void writePosition(QDomElement& element, const QPointF& position);
+void writeAntialiasing(QDomElement& element, bool on);
+void writePen(QDomElement& element, const QPen& pen, const QString& colorPrefix, bool withStyle);
+void writeFont(QDomElement& element, const QString& familyName, const QString& sizeName,
+               const QFont& font);
+// The point size of a font as the format stores it (a font set in pixels gives its nearest
+// point size).
+int fontPointSize(const QFont& font);
+
+// How a text is held inside its element.
+enum class TextForm {
+    Cdata,    // CDATA sections
+    TextNode  // an ordinary (escaped) text node
+};
+
+// Appends the text to the element so that readText gives it back unchanged. Normally this is one
+// CDATA section or one text node. A text holding "]]>" is split over several CDATA sections
+// (readers that take the element's text join them again). A text that neither form can carry
+// exactly (characters XML cannot hold, a carriage return inside CDATA, a text node of white
+// space alone, which parsers drop) is stored base64-encoded with the attribute
+// encoding="utf16le-base64".
+void appendText(QDomDocument& document, QDomElement& element, const QString& text, TextForm form);
+// Creates a child element of that name holding the text, and appends it to the parent.
+QDomElement appendTextElement(QDomDocument& document, QDomElement& parent, const QString& name,
+                              const QString& text, TextForm form);
+
+// True when every character of the text may appear in an XML 1.0 document.
+bool isXmlText(const QString& text);
+// The text without the characters that XML 1.0 cannot hold.
+QString xmlSafeText(const QString& text);
+
+// The factors by which an item's coordinates are multiplied when written: the scale of its scene
+// transform (m11 for x and widths, m22 for y and heights). Items are never scaled, so both are 1.
+struct Scale
+{
+    double x = 1.0;
+    double y = 1.0;
+};
+Scale itemScale(const QGraphicsItem& item);
+
+} // namespace Znl
+
+#endif
