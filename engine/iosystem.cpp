@@ -128,10 +128,11 @@ QString IoSystem::decodeText(const QByteArray& bytes, TextFileFormat* format)
         // A byte-order mark names the encoding; the decoder drops the mark itself.
         found.encoding = *marked;
         found.byteOrderMark = true;
-        QStringDecoder decoder(*marked);
+        QStringDecoder decoder(*marked, QStringConverter::Flag::Stateless);
         text = decoder.decode(bytes);
     } else {
-        QStringDecoder decoder(QStringConverter::Utf8);
+        // Stateless: a sequence cut off at the end of the file is an error, not a pending character.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         text = decoder.decode(bytes);
         if (decoder.hasError()) {
             // Not UTF-8: every byte is a Latin-1 character, so nothing is lost and a save gives
