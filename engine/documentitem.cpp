@@ -14,27 +14,37 @@
 #include <QTextDocument>
 
 namespace {
-// "1\n2\n...count\n": the line-number text of a document of count lines.
-QString numbersFrom(int first, int last)
+// The line-number document reads "1\n2\n...": every number is followed by a line separator, and
+// every NumbersPerBlock-th number (but the last) by a block break instead. A document of one
+// block per number costs as much to build as the text itself, and one single block would make
+// every edit at its end walk the whole column; blocks of a few hundred numbers cost neither.
+constexpr int NumbersPerBlock = 512;
+
+QChar separatorAfter(int number, int last)
+{
+    return (number % NumbersPerBlock == 0 && number != last) ? QChar(QLatin1Char('\n')) : QChar(QChar::LineSeparator);
+}
+
+// The numbers first to last with their separators, last being the column's last number.
+QString numbersText(int first, int last)
 {
     QString text;
     if (last >= first)
         text.reserve((last - first + 1) * (QString::number(last).size() + 1));
     for (int n = first; n <= last; ++n) {
         text += QString::number(n);
-        text += QLatin1Char('\n');
+        text += separatorAfter(n, last);
     }
     return text;
 }
 
-QTextDocument* makeDocument(PlainTextLayout** layout = nullptr)
+// The length of the numbers first to last with their separators.
+int numbersLength(int first, int last)
 {
-    auto* document = new QTextDocument;
-    auto* plainLayout = new PlainTextLayout(document);
-    document->setDocumentLayout(plainLayout);
-    if (layout)
-        *layout = plainLayout;
-    return document;
+    int length = 0;
+    for (int n = first; n <= last; ++n)
+        length += int(QString::number(n).size()) + 1;
+    return length;
 }
 } // namespace
 
@@ -43,7 +53,9 @@ DocumentItem::DocumentItem(Page* page, QGraphicsItem* parent)
     , QGraphicsItem(parent)
     , m_page(page)
 {
-    m_textDocument = makeDocument(&m_textLayout);
+    m_textDocument = new QTextDocument;
+    m_textLayout = new PlainTextLayout(m_textDocument);
+    m_textDocument->setDocumentLayout(m_textLayout);
     QTextOption option = m_textDocument->defaultTextOption();
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(16);
@@ -59,20 +71,26 @@ DocumentItem::DocumentItem(Page* page, QGraphicsItem* parent)
             updateSceneRect();
     });
     m_textItem->setTextInteractionFlags(Qt::TextEditorInteraction);
-    m_textItem->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsFocusable);
+    m_textItem->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    m_textItem->setFlag(QGraphicsItem::ItemIsFocusable, true);
+    // Without the exposed rectangle a text item paints every line of the document each time.
+    m_textItem->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
 
     QSettings settings;
     const QFont font(settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier")).toString(),
                      settings.value(QStringLiteral("PageView/DefaultFontSize"), 10).toInt());
     m_textItem->setFont(font);
 
-    m_lineNumbersDocument = makeDocument();
+    m_lineNumbersDocument = new QTextDocument;
+    m_numbersLayout = new LineNumberLayout(m_lineNumbersDocument);
+    m_lineNumbersDocument->setDocumentLayout(m_numbersLayout);
     // The numbers are rebuilt from the text; keeping their edits for undo would only cost memory.
     m_lineNumbersDocument->setUndoRedoEnabled(false);
     m_lineNumbersItem = new QGraphicsTextItem;
     m_lineNumbersItem->setDocument(m_lineNumbersDocument);
     m_lineNumbersItem->setDefaultTextColor(Qt::gray);
     m_lineNumbersItem->setFont(font);
+    m_lineNumbersItem->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
 
     m_pixmapItem = new QGraphicsPixmapItem;
 
@@ -105,9 +123,8 @@ void DocumentItem::clear()
 {
     m_replacingText = true;
     m_textDocument->setPlainText(QString(60, QLatin1Char(' ')));
-    m_lineNumbersDocument->setPlainText(QStringLiteral("1\n"));
     m_replacingText = false;
-    m_lineCount = 1;
+    renumber(1);
     addTextItemsToScene();
     updateSceneRect();
     updateLayout();
@@ -124,14 +141,10 @@ void DocumentItem::setText(const QString& text, const QString& lineNumberText)
     m_textDocument->setPlainText(text);
     m_replacingText = false;
 
-    // The given numbers are used when they fit the text; otherwise (an empty file gives no
-    // numbers at all, but still shows one line) they are made here.
-    const int count = m_textDocument->blockCount();
-    if (lineNumberText.count(QLatin1Char('\n')) == count && lineNumberText.endsWith(QLatin1Char('\n')))
-        m_lineNumbersDocument->setPlainText(lineNumberText);
-    else
-        m_lineNumbersDocument->setPlainText(numbersFrom(1, count));
-    m_lineCount = count;
+    // The numbers always run from 1 to the document's line count: an empty file gives no
+    // line-number text at all but still shows its one line.
+    (void)lineNumberText;
+    renumber(m_textDocument->blockCount());
 
     updateSceneRect();
     updateLayout();
@@ -244,7 +257,7 @@ void DocumentItem::updateSceneRect()
 
 void DocumentItem::updateLayout()
 {
-    const QString widest = QString::number(m_lineNumbersDocument->blockCount());
+    const QString widest = QString::number(qMax(1, m_lineCount));
     const qreal width = QFontMetricsF(m_lineNumbersItem->font()).horizontalAdvance(widest);
     m_lineNumbersItem->setPos(m_marginX, m_marginY);
     m_textItem->setPos(m_marginX + width + 10, m_marginY);
@@ -252,7 +265,9 @@ void DocumentItem::updateLayout()
 
 void DocumentItem::renumber(int count)
 {
-    m_lineNumbersDocument->setPlainText(numbersFrom(1, count));
+    m_lineNumbersDocument->setPlainText(numbersText(1, count));
+    m_lineCount = count;
+    m_numbersLayout->setLineCount(count);
 }
 
 void DocumentItem::documentChanged(int position, int removed, int added)
@@ -266,11 +281,21 @@ void DocumentItem::documentChanged(int position, int removed, int added)
         QTextCursor cursor(m_lineNumbersDocument);
         cursor.movePosition(QTextCursor::End);
         if (difference < 0) {
-            cursor.movePosition(QTextCursor::PreviousBlock, QTextCursor::KeepAnchor, -difference);
-            cursor.removeSelectedText();
+            // Everything after the new last number becomes that number's final separator.
+            const int length = 1 + numbersLength(newCount + 1, m_lineCount);
+            cursor.setPosition(qMax(0, cursor.position() - length), QTextCursor::KeepAnchor);
+            cursor.insertText(QString(QChar::LineSeparator));
         } else {
-            cursor.insertText(numbersFrom(m_lineCount + 1, newCount));
+            QString tail;
+            if (m_lineCount > 0) {
+                // The old last number's final separator may have to become a block break.
+                cursor.deletePreviousChar();
+                tail += separatorAfter(m_lineCount, newCount);
+            }
+            tail += numbersText(m_lineCount + 1, newCount);
+            cursor.insertText(tail);
         }
+        m_numbersLayout->setLineCount(newCount);
         if (m_lineCount > 0 && QSettings().value(QStringLiteral("Other/SynchAnnotations"), true).toBool())
             moveAnnotationsBelow(position, difference);
         m_lineCount = newCount;

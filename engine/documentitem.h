@@ -6,6 +6,7 @@
 #include <QObject>
 
 class Page;
+class LineNumberLayout;
 class PlainTextLayout;
 class QGraphicsPixmapItem;
 class QGraphicsTextItem;
@@ -27,7 +28,8 @@ public:
 
     // A new, empty text page: one line, numbered 1.
     void clear();
-    // Shows a text; the line-number text ("1\n2\n...") is used when it matches the text's lines.
+    // Shows a text. The line numbers are made from the text's lines, so the line-number text
+    // that readers pass ("1\n2\n...") needs no checking.
     void setText(const QString& text, const QString& lineNumberText);
     void setPixmap(const QPixmap& pixmap);
 
@@ -37,6 +39,7 @@ public:
     void setTextColor(const QColor& color);
 
     QTextDocument* document() const { return m_textDocument; }
+    // Its plain text is the column "1\n2\n...".
     QTextDocument* lineNumbersDocument() const { return m_lineNumbersDocument; }
     QGraphicsTextItem* textItem() const { return m_textItem; }
     QGraphicsTextItem* lineNumbersItem() const { return m_lineNumbersItem; }
@@ -83,6 +86,7 @@ private:
     QTextDocument* m_textDocument = nullptr;
     QTextDocument* m_lineNumbersDocument = nullptr;
     PlainTextLayout* m_textLayout = nullptr;
+    LineNumberLayout* m_numbersLayout = nullptr;
     bool m_modified = false;
     bool m_replacingText = false;
     int m_lineCount = 0;

@@ -9,6 +9,21 @@
 
 #include <cmath>
 
+LineMetrics LineMetrics::of(const QFont& font, QPaintDevice* device)
+{
+    // Measure a real line, so that the height is exactly what a laid-out line gets.
+    QTextLayout probe(QStringLiteral("0"), font, device);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    probe.endLayout();
+    LineMetrics metrics;
+    if (line.isValid() && line.height() > 0)
+        metrics.height = line.height();
+    else
+        metrics.height = qMax<qreal>(1, QFontMetricsF(font).height());
+    return metrics;
+}
+
 PlainTextLayout::PlainTextLayout(QTextDocument* document)
     : QAbstractTextDocumentLayout(document)
 {
@@ -18,14 +33,7 @@ PlainTextLayout::PlainTextLayout(QTextDocument* document)
 void PlainTextLayout::updateMetrics()
 {
     m_font = document()->defaultFont();
-    // Measure a real line, so that the height is exactly what a laid-out line gets.
-    QTextLayout probe(QStringLiteral("0"), m_font, paintDevice());
-    probe.beginLayout();
-    QTextLine line = probe.createLine();
-    probe.endLayout();
-    m_lineHeight = line.isValid() ? line.height() : QFontMetricsF(m_font).height();
-    if (m_lineHeight <= 0)
-        m_lineHeight = 1;
+    m_lineHeight = LineMetrics::of(m_font, paintDevice()).height;
     const QFontMetricsF metrics(m_font, paintDevice());
     m_advances.fill(0, AdvanceTableSize);
     const bool fixed = QFontInfo(m_font).fixedPitch();
@@ -98,9 +106,8 @@ void PlainTextLayout::noteWidth(qreal width) const
         m_width = width;
 }
 
-qreal PlainTextLayout::estimatedWidth(const QTextBlock& block) const
+qreal PlainTextLayout::estimatedWidth(QStringView text) const
 {
-    const QString text = block.text();
     if (text.isEmpty())
         return 0;
     const qreal tabStop = document()->defaultTextOption().tabStopDistance();
@@ -112,7 +119,8 @@ qreal PlainTextLayout::estimatedWidth(const QTextBlock& block) const
         else if (code < AdvanceTableSize)
             width += m_advances[code];
         else  // scripts that need shaping or a fallback font: measure the whole line
-            return QFontMetricsF(m_font, paintDevice()).horizontalAdvance(text) + text.count(QLatin1Char('\t')) * tabStop;
+            return QFontMetricsF(m_font, paintDevice()).horizontalAdvance(text.toString())
+                + text.count(QLatin1Char('\t')) * tabStop;
     }
     return width;
 }
@@ -135,18 +143,34 @@ void PlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdded
     const QTextBlock end = last.isValid() ? last.next() : QTextBlock();
     for (; block.isValid() && block != end; block = block.next()) {
         block.clearLayout();
-        noteWidth(estimatedWidth(block));
+        if (!whole)
+            noteWidth(estimatedWidth(block.text()));
+    }
+    if (whole) {
+        // One pass over the whole text is much cheaper than asking every block for its text.
+        const QString text = doc->toRawText();
+        QStringView rest(text);
+        while (!rest.isEmpty()) {
+            const qsizetype end = rest.indexOf(QChar::ParagraphSeparator);
+            noteWidth(estimatedWidth(end < 0 ? rest : rest.first(end)));
+            rest = end < 0 ? QStringView() : rest.sliced(end + 1);
+        }
     }
 
+    announceSize();
+    // Lines below the change may have moved up or down.
+    const QTextBlock first = doc->findBlock(from);
+    const qreal top = first.isValid() ? lineTop(first.blockNumber()) : 0;
+    emit update(QRectF(0, top, 1e9, 1e9));
+}
+
+void PlainTextLayout::announceSize()
+{
     const QSizeF size = documentSize();
     if (size != m_reportedSize) {
         m_reportedSize = size;
         emit documentSizeChanged(size);
     }
-    // Lines below the change may have moved up or down.
-    const QTextBlock first = doc->findBlock(from);
-    const qreal top = first.isValid() ? lineTop(first.blockNumber()) : 0;
-    emit update(QRectF(0, top, 1e9, 1e9));
 }
 
 int PlainTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
@@ -204,6 +228,104 @@ void PlainTextLayout::draw(QPainter* painter, const PaintContext& context)
         layout->draw(painter, position, selections, clip);
         if (context.cursorPosition >= blockStart && context.cursorPosition < blockEnd)
             layout->drawCursor(painter, position, context.cursorPosition - blockStart, m_cursorWidth);
+    }
+    painter->restore();
+}
+
+// ---- LineNumberLayout ------------------------------------------------------------------------
+
+LineNumberLayout::LineNumberLayout(QTextDocument* document)
+    : QAbstractTextDocumentLayout(document)
+{
+    updateMetrics();
+}
+
+void LineNumberLayout::updateMetrics()
+{
+    m_font = document()->defaultFont();
+    m_lineHeight = LineMetrics::of(m_font, paintDevice()).height;
+}
+
+void LineNumberLayout::setLineCount(int count)
+{
+    if (count == m_lineCount)
+        return;
+    const int firstChanged = qMin(count, m_lineCount);
+    m_lineCount = count;
+    announceSize();
+    emit update(QRectF(0, document()->documentMargin() + firstChanged * m_lineHeight, 1e9, 1e9));
+}
+
+void LineNumberLayout::announceSize()
+{
+    const QSizeF size = documentSize();
+    if (size != m_reportedSize) {
+        m_reportedSize = size;
+        emit documentSizeChanged(size);
+    }
+}
+
+QSizeF LineNumberLayout::documentSize() const
+{
+    const qreal margin = document()->documentMargin();
+    const qreal width = QFontMetricsF(m_font, paintDevice()).horizontalAdvance(QString::number(qMax(1, m_lineCount)));
+    return QSizeF(width + 2 * margin, m_lineCount * m_lineHeight + 2 * margin);
+}
+
+QRectF LineNumberLayout::frameBoundingRect(QTextFrame* frame) const
+{
+    (void)frame;
+    return QRectF(QPointF(0, 0), documentSize());
+}
+
+QRectF LineNumberLayout::blockBoundingRect(const QTextBlock& block) const
+{
+    if (!block.isValid())
+        return QRectF();
+    const qreal margin = document()->documentMargin();
+    const QSizeF size = documentSize();
+    return QRectF(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin);
+}
+
+int LineNumberLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
+{
+    (void)point;
+    (void)accuracy;
+    return -1;  // the numbers are neither editable nor selectable
+}
+
+void LineNumberLayout::documentChanged(int from, int charsRemoved, int charsAdded)
+{
+    (void)from;
+    (void)charsRemoved;
+    (void)charsAdded;
+    if (document()->defaultFont() != m_font) {
+        updateMetrics();
+        announceSize();
+        emit update();
+    }
+}
+
+void LineNumberLayout::draw(QPainter* painter, const PaintContext& context)
+{
+    if (m_lineCount <= 0)
+        return;
+    const qreal margin = document()->documentMargin();
+    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
+    const int first = qBound(0, int((clip.top() - margin) / m_lineHeight), m_lineCount - 1);
+    const int last = qBound(0, int((clip.bottom() - margin) / m_lineHeight), m_lineCount - 1);
+    painter->save();
+    painter->setPen(context.palette.color(QPalette::Text));
+    // Laid out like the text's own lines (same font, same device), so that a number sits on its
+    // line on the screen and on a printer alike.
+    for (int row = first; row <= last; ++row) {
+        QTextLayout number(QString::number(row + 1), m_font, paintDevice());
+        number.beginLayout();
+        QTextLine line = number.createLine();
+        number.endLayout();
+        if (line.isValid())
+            line.setPosition(QPointF(0, 0));
+        number.draw(painter, QPointF(margin, margin + row * m_lineHeight));
     }
     painter->restore();
 }

@@ -65,8 +65,9 @@ private slots:
     void lineNumbersFollowEdits_data();
     void lineNumbersFollowEdits();
     void lineNumbersFollowASequenceOfKeystrokes();
+    void lineNumbersFollowLongColumns();
     void emptyTextStillShowsLineOne();
-    void mismatchedLineNumberTextIsRebuilt();
+    void lineNumbersFollowTheTextWhateverTheReaderPassed();
     void clearGivesOneBlankLine();
     void annotationsMoveWithTheText_data();
     void annotationsMoveWithTheText();
@@ -137,6 +138,32 @@ void DocumentItemTest::lineNumbersFollowASequenceOfKeystrokes()
     QCOMPARE(item()->lineCount(), 8);
 }
 
+void DocumentItemTest::lineNumbersFollowLongColumns()
+{
+    // The column is kept in blocks of some hundred numbers: edits that cross their borders.
+    item()->setText(linesText(1500), numbered(1500));
+    QCOMPARE(item()->lineNumbersDocument()->toPlainText(), numbered(1500));
+    QTextDocument* document = item()->document();
+    const struct
+    {
+        int startLine, endLine;
+        QString inserted;
+    } steps[] = {
+        { 1, 1000, "" },                         // 1500 -> 501
+        { 3, 3, QString(600, QLatin1Char('\n')) }, // 501 -> 1101
+        { 2, 1101, "" },                         // -> 2
+        { 1, 1, QString(1023, QLatin1Char('\n')) }, // -> 1025
+        { 1, 2, "" },                            // -> 1024
+        { 1, 1, "\n" },                          // -> 1025
+    };
+    for (const auto& step : steps) {
+        edit(document, step.startLine, 0, step.endLine, 0, step.inserted);
+        QCOMPARE(item()->lineNumbersDocument()->toPlainText(), numbered(document->blockCount()));
+        QCOMPARE(item()->lineCount(), document->blockCount());
+    }
+    QCOMPARE(item()->lineCount(), 1025);
+}
+
 void DocumentItemTest::emptyTextStillShowsLineOne()
 {
     // What the text loader hands over for an empty file.
@@ -147,7 +174,7 @@ void DocumentItemTest::emptyTextStillShowsLineOne()
     QCOMPARE(item()->lineNumbersDocument()->toPlainText(), QString("1\n2\n"));
 }
 
-void DocumentItemTest::mismatchedLineNumberTextIsRebuilt()
+void DocumentItemTest::lineNumbersFollowTheTextWhateverTheReaderPassed()
 {
     item()->setText(QStringLiteral("a\nb\nc"), QStringLiteral("1\n2\n"));
     QCOMPARE(item()->lineNumbersDocument()->toPlainText(), numbered(3));
@@ -295,6 +322,18 @@ void DocumentItemTest::textIsPainted()
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 128;
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+
+    // The number column paints "2500" on the same line, in grey.
+    QImage column(60, int(item()->lineHeight()) + 1, QImage::Format_ARGB32);
+    column.fill(Qt::white);
+    QPainter columnPainter(&column);
+    page->QGraphicsScene::render(&columnPainter, QRectF(column.rect()), QRectF(0, top, 60, item()->lineHeight()));
+    columnPainter.end();
+    int grey = 0;
+    for (int y = 0; y < column.height(); ++y)
+        for (int x = 0; x < column.width(); ++x)
+            grey += qGray(column.pixel(x, y)) < 220;
+    QVERIFY2(grey > 20, qPrintable(QString::number(grey)));
 }
 
 void DocumentItemTest::anyTextChangeMarksModified()
