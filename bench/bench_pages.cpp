@@ -130,6 +130,16 @@ void run(int lines, const QString& folder)
         worstScroll = std::max(worstScroll, ms(one));
     }
     std::printf("  21 scroll jumps with repaint  %9.1f ms (worst %.2f ms)\n", ms(timer), worstScroll);
+
+    // Page by page through the first 500 screens, as a user holding Page Down would.
+    timer.restart();
+    int pages = 0;
+    for (int value = 0; value <= bar->maximum() && pages < 500; value += bar->pageStep()) {
+        bar->setValue(value);
+        view.viewport()->repaint();
+        ++pages;
+    }
+    std::printf("  %3d pages scrolled through     %9.1f ms (%.2f ms a page)\n", pages, ms(timer), ms(timer) / pages);
     std::printf("  peak memory so far            %9.1f MB\n", peakMemoryKb() / 1024.0);
 }
 } // namespace
