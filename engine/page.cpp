@@ -64,12 +64,14 @@ void Page::newDocument()
 bool Page::loadFile(const QString& fileName)
 {
     const QString previousName = m_fileName;
+    const QString previousImage = m_imagePath;
     m_annotationsModified = false;
     m_document->setModified(false);
     setFileName(fileName);
     if (!IoSystem::instance()->loadFile(this, fileName)) {
         // The file layer has told the user; the page keeps the name it had.
         setFileName(previousName);
+        m_imagePath = previousImage;
         (traceLog << "Page:: Error while loading file!").endLine();
         return false;
     }

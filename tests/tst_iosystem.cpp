@@ -75,6 +75,7 @@ private slots:
     void failedWriteLeavesTheOldFileWhole();
     void saveIntoAMissingFolderReportsTheError();
     void saveKeepsPermissions();
+    void saveWritesThroughASymbolicLink();
 
 private:
     QString file(const QString& name, const QByteArray& bytes)
@@ -416,6 +417,18 @@ void IoSystemTest::saveKeepsPermissions()
     QVERIFY(page->loadFile(path));
     QVERIFY(page->save(QString(), false));
     QCOMPARE(QFile::permissions(path), before);
+}
+
+void IoSystemTest::saveWritesThroughASymbolicLink()
+{
+    const QString target = file("real.txt", "before");
+    const QString link = env->path("link.txt");
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(page->loadFile(link));
+    page->document()->setPlainText(QStringLiteral("after"));
+    QVERIFY(page->save(QString(), false));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readBytes(target), QByteArray("after"));
 }
 
 QUIBBET_TEST_MAIN(IoSystemTest)

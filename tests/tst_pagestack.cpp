@@ -12,7 +12,10 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QAbstractTextDocumentLayout>
+#include <QGraphicsTextItem>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -64,6 +67,7 @@ private slots:
     void viewKeys_data();
     void viewKeys();
     void zoomIsAUniformScale();
+    void typingAndClickingInAView();
 
 private:
     QString file(const QString& name, const QByteArray& bytes)
@@ -405,6 +409,35 @@ void PageStackTest::zoomIsAUniformScale()
     QCOMPARE(view->transform(), QTransform::fromScale(0.25, 0.25));
     view->setZoom(150);
     QCOMPARE(view->transform(), QTransform::fromScale(1.5, 1.5));
+}
+
+void PageStackTest::typingAndClickingInAView()
+{
+    window = env->makeMainWindow();
+    window->setMode(TextMode);
+    Page* page = openInTab(file("type.txt", "first\nsecond\nthird"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    PageView* view = page->view();
+    view->setFocus();
+    page->focusDocument();
+
+    QTest::keyClicks(view->viewport(), "ab");
+    QTest::keyClick(view->viewport(), Qt::Key_Return);
+    QTest::keyClick(view->viewport(), Qt::Key_Down);
+    QTest::keyClick(view->viewport(), Qt::Key_End);
+    QTest::keyClicks(view->viewport(), "!");
+    QCOMPARE(page->document()->toPlainText(), QString("ab\nfirst\nsecond!\nthird"));
+    QCOMPARE(page->documentItem()->lineNumbersDocument()->toPlainText(), QString("1\n2\n3\n4\n"));
+    QVERIFY(page->isModified());
+
+    // A click on the fourth line puts the cursor there.
+    QGraphicsTextItem* text = page->documentItem()->textItem();
+    const QTextBlock fourth = page->document()->findBlockByNumber(3);
+    const QRectF line = page->document()->documentLayout()->blockBoundingRect(fourth);
+    const QPointF inScene = text->mapToScene(line.left() + 1, line.center().y());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(inScene));
+    QCOMPARE(text->textCursor().block().blockNumber(), 3);
 }
 
 QUIBBET_TEST_MAIN(PageStackTest)
