@@ -1,0 +1,167 @@
+// Opens a generated text file of many lines in a page, shows it, edits near the top (so every
+// line number and annotation below has to follow) and scrolls through it; prints the times and
+// the peak memory.
+//
+//   bench_pages [LINES ...]      (default: 10000 100000 1000000)
+
+#include "annotation.h"
+#include "documentitem.h"
+#include "page.h"
+#include "pageview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+class Mark : public QGraphicsRectItem, public Annotation
+{
+public:
+    explicit Mark(qreal y) : QGraphicsRectItem(0, 0, 30, 8) { setPos(400, y); }
+    void drawPreview(QPainter*) override {}
+    Annotation* clone() override { return new Mark(pos().y()); }
+    QString description() override { return QStringLiteral("Mark"); }
+    void saveToXml(QDomDocument&, QDomElement&) override {}
+    void loadFromXml(const QDomElement&, const QPointF&) override {}
+};
+
+long peakMemoryKb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double ms(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void writeFile(const QString& path, int lines)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray chunk;
+    for (int n = 1; n <= lines; ++n) {
+        chunk += "    value_" + QByteArray::number(n) + " = compute(value_" + QByteArray::number(n - 1)
+            + ", \"some text of the line\");\t// comment\n";
+        if (chunk.size() > (1 << 20)) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write(chunk);
+}
+
+void run(int lines, const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/generated-%1.txt").arg(lines);
+    writeFile(path, lines);
+    std::printf("%d lines (%.1f MB)\n", lines, QFile(path).size() / 1e6);
+
+    Page page(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    if (!page.loadFile(path)) {
+        std::printf("  load failed\n");
+        return;
+    }
+    std::printf("  open (read, numbers, layout)  %9.1f ms\n", ms(timer));
+
+    PageView view(&page);
+    view.resize(1000, 800);
+    timer.restart();
+    view.show();
+    view.viewport()->repaint();
+    QCoreApplication::processEvents();
+    std::printf("  first show and paint          %9.1f ms\n", ms(timer));
+
+    // A thousand annotations spread over the text, all below the edited line.
+    DocumentItem* item = page.documentItem();
+    const qreal height = page.sceneRect().height();
+    for (int i = 0; i < 1000; ++i)
+        page.addItem(new Mark(100 + (height - 200) * i / 1000.0));
+
+    QTextDocument* document = page.document();
+    QTextCursor cursor(document);
+    cursor.setPosition(document->findBlockByNumber(2).position() + 4);
+    double worst = 0;
+    double total = 0;
+    int edits = 0;
+    auto timed = [&](auto&& edit) {
+        QElapsedTimer one;
+        one.start();
+        edit();
+        view.viewport()->repaint();
+        const double took = ms(one);
+        worst = std::max(worst, took);
+        total += took;
+        ++edits;
+    };
+    for (int i = 0; i < 5; ++i)
+        timed([&] { cursor.insertText(QStringLiteral("\n")); });   // split a line
+    for (int i = 0; i < 5; ++i)
+        timed([&] { cursor.insertText(QStringLiteral("x")); });    // type within a line
+    for (int i = 0; i < 5; ++i)
+        timed([&] { cursor.deletePreviousChar(); cursor.deletePreviousChar(); });  // join lines
+    timed([&] { cursor.insertText(QStringLiteral("a\nb\nc\nd\n")); });  // paste four lines
+    const bool numbersRight = item->lineCount() == document->blockCount();
+    std::printf("  %2d edits near the top          mean %6.2f ms, worst %6.2f ms (numbers %s)\n", edits,
+                total / edits, worst, numbersRight ? "right" : "WRONG");
+
+    timer.restart();
+    QScrollBar* bar = view.verticalScrollBar();
+    double worstScroll = 0;
+    for (int i = 0; i <= 20; ++i) {
+        QElapsedTimer one;
+        one.start();
+        bar->setValue(bar->maximum() * i / 20);
+        view.viewport()->repaint();
+        worstScroll = std::max(worstScroll, ms(one));
+    }
+    std::printf("  21 scroll jumps with repaint  %9.1f ms (worst %.2f ms)\n", ms(timer), worstScroll);
+
+    // Page by page through the first 500 screens, as a user holding Page Down would.
+    timer.restart();
+    int pages = 0;
+    for (int value = 0; value <= bar->maximum() && pages < 500; value += bar->pageStep()) {
+        bar->setValue(value);
+        view.viewport()->repaint();
+        ++pages;
+    }
+    std::printf("  %3d pages scrolled through     %9.1f ms (%.2f ms a page)\n", pages, ms(timer), ms(timer) / pages);
+    std::printf("  peak memory so far            %9.1f MB\n", peakMemoryKb() / 1024.0);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumbrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quibbet 7 bench"));
+
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QByteArray(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes = { 10000, 100000, 1000000 };
+
+    QTemporaryDir folder;
+    for (int lines : sizes)
+        run(lines, folder.path());
+    return 0;
+}
