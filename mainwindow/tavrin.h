@@ -57,6 +57,10 @@ public:
     bool isFullScreenMode() const { return m_fullScreen; }
     void toggleFullScreenMode();
     int viewMode() const { return m_viewMode; }
+    // Plain setters of the interaction mode and the current tool, without the cursor and action
+    // updates of the tool selection (which builds on them).
+    void setMode(int mode) { m_mode = mode; }
+    void setCurrentTool(Tool* tool) { m_currentTool = tool; }
 
     // The folder of a data kind ("translations", "temporary", "logs", "syntax", "resources")
     // below the program's folder, ending with a separator; any other kind gives a null string.

@@ -2,8 +2,12 @@
 #include "tavrin.h"
 
 #include "logger.h"
+#include "page.h"
 #include "pagestack.h"
+#include "pageview.h"
+#include "tool.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,7 +35,7 @@ void Tavrin::setCurrentFile(const QString& fileName)
 
 Page* Tavrin::currentPage() const
 {
-    return nullptr;
+    return m_pageStack ? m_pageStack->currentPage() : nullptr;
 }
 
 void Tavrin::showAnnotation(QGraphicsItem* item, Page* page)
@@ -44,15 +48,38 @@ void Tavrin::showAnnotation(QGraphicsItem* item, Page* page)
 bool Tavrin::activateIfOpen(const QString& fileName)
 {
     TVR_TRACE();
-    (void)fileName;
-    return false;
+    const int index = m_pageStack->indexOfFile(fileName);
+    if (index < 0)
+        return false;
+    m_pageStack->setCurrentIndex(index);
+    return true;
 }
 
 bool Tavrin::loadFile(const QString& fileName)
 {
     TVR_TRACE();
-    (void)fileName;
-    return false;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    auto* page = new Page(this);
+    if (!page->loadFile(fileName)) {
+        // The page or the file layer has told the user why.
+        QApplication::restoreOverrideCursor();
+        delete page;
+        return false;
+    }
+    auto* view = new PageView(page);
+    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int index = m_pageStack->addTab(view, QFileInfo(fileName).fileName());
+    m_pageStack->setCurrentIndex(index);
+    m_pageStack->updateEmptyState();
+    setCurrentFile(fileName);
+    updateMenus();
+    if (m_currentTool)
+        view->viewport()->setCursor(m_currentTool->cursor());
+    page->setView(view);
+    page->setModified(false);
+    view->centerOn(1, 1);
+    QApplication::restoreOverrideCursor();
+    return true;
 }
 
 void Tavrin::cleanTemporaryDir()

@@ -136,8 +136,13 @@ void StartupTest::twentyFiveArgumentsLogTwentyInputFiles()
 {
     ProgramRun run;
     QStringList arguments;
-    for (int i = 0; i < 25; ++i)
-        arguments << run.dir.filePath(QString("missing-%1-żółw.txt").arg(i));
+    // Files that exist: a file that does not would stop the start at its message box.
+    for (int i = 0; i < 25; ++i) {
+        arguments << run.dir.filePath(QString("file-%1-żółw.txt").arg(i));
+        QFile file(arguments.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("text\n");
+    }
     QVERIFY(run.start(arguments));
     const QString log = run.read("sys/logs/log.dat");
     QVERIFY(log.contains("List of the input files processed"));

@@ -1,0 +1,469 @@
+#include "page.h"
+
+#include "annotation.h"
+#include "documentitem.h"
+#include "drawingtool.h"
+#include "iosystem.h"
+#include "logger.h"
+#include "pageview.h"
+#include "prompt.h"
+#include "tavrin.h"
+#include "tool.h"
+#include "undocommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSyntaxHighlighter>
+#include <QTextDocument>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+Page::Page(Tavrin* mainWindow)
+    : QGraphicsScene(nullptr)
+    , m_mainWindow(mainWindow)
+{
+    m_document = new DocumentItem(this);
+    m_undoStack = new QUndoStack;
+    if (m_mainWindow && m_mainWindow->undoGroup())
+        m_mainWindow->undoGroup()->addStack(m_undoStack);
+    m_searchCursor = QTextCursor(m_document->document());
+}
+
+Page::~Page()
+{
+    delete m_highlighter;
+    m_highlighter = nullptr;
+    delete m_document;
+    m_document = nullptr;
+    delete m_undoStack;
+    m_undoStack = nullptr;
+}
+
+int Page::mode() const
+{
+    return m_mainWindow ? m_mainWindow->mode() : int(TextMode);
+}
+
+// ---- Document -------------------------------------------------------------------------------
+
+void Page::newDocument()
+{
+    m_document->clear();
+    m_documentType = TextDocument;
+    setModified(false);
+}
+
+bool Page::loadFile(const QString& fileName)
+{
+    const QString previousName = m_fileName;
+    m_annotationsModified = false;
+    m_document->setModified(false);
+    setFileName(fileName);
+    if (!IoSystem::instance()->loadFile(this, fileName)) {
+        // The file layer has told the user; the page keeps the name it had.
+        setFileName(previousName);
+        (traceLog << "Page:: Error while loading file!").endLine();
+        return false;
+    }
+    (traceLog << "Page:: File loaded correctly").endLine();
+    return true;
+}
+
+void Page::setFileName(const QString& fileName)
+{
+    m_fileName = fileName;
+    m_shortFileName = QFileInfo(fileName).fileName();
+}
+
+void Page::setTextContents(const QString& fileName, const QString& text, const QString& lineNumberText)
+{
+    (traceLog << "SetTextContents").endLine();
+    setFileName(fileName);
+    m_document->setText(text, lineNumberText);
+    m_documentType = TextDocument;
+    if (QSettings().value(QStringLiteral("Syntax/HighlightByDefault"), true).toBool()) {
+        const QString syntaxFile = syntaxFilePath();
+        if (QFileInfo::exists(syntaxFile))
+            attachSyntaxHighlighter(syntaxFile);
+    }
+    (traceLog << " <=>").endLine();
+}
+
+bool Page::setImageContents(const QString& fileName, const QString& imagePath)
+{
+    (traceLog << "SetImageContents").endLine();
+    setFileName(fileName);
+    m_imagePath = imagePath.isEmpty() ? fileName : imagePath;
+    const QPixmap pixmap(m_imagePath);
+    if (pixmap.isNull()) {
+        Prompt::warning(m_mainWindow, tr("I/O Error"),
+                        tr("File %1 not found or its format is currently unsupported!").arg(fileName));
+        return false;
+    }
+    m_document->setPixmap(pixmap);
+    m_documentType = ImageDocument;
+    (traceLog << " <=>").endLine();
+    return true;
+}
+
+QString Page::znlTargetFor(const QString& fileName) const
+{
+    const QFileInfo info(fileName);
+    QString folder = info.absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    // The base name runs up to the first dot; a name that starts with a dot keeps its whole name.
+    QString base = info.baseName();
+    if (base.isEmpty())
+        base = info.fileName();
+    return QDir::toNativeSeparators(folder + base + QStringLiteral(".znl"));
+}
+
+bool Page::save(const QString& fileName, bool keepState)
+{
+    QString target = fileName;
+    if (target.isEmpty()) {
+        target = m_fileName;
+        if (hasAnnotations() && QFileInfo(target).suffix().compare(QLatin1String("znl"), Qt::CaseInsensitive) != 0) {
+            const QMessageBox::StandardButton answer = Prompt::warning(
+                m_mainWindow, QStringLiteral("Quibbet 7"),
+                tr("Document [%1] contains annotations.\nDo you want to save it as an 'Annotated' ZNL file?").arg(m_fileName),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (answer == QMessageBox::Yes) {
+                target = znlTargetFor(target);
+                // Another document may already carry that name: never replace it unasked.
+                if (target != m_fileName && QFileInfo::exists(target)) {
+                    const QMessageBox::StandardButton replace = Prompt::warning(
+                        m_mainWindow, QStringLiteral("Quibbet 7"),
+                        tr("File %1 already exists.\nDo you want to replace it?").arg(target),
+                        QMessageBox::Yes | QMessageBox::No);
+                    if (replace != QMessageBox::Yes)
+                        return false;
+                }
+            } else if (answer != QMessageBox::No) {
+                return false;
+            }
+        }
+    }
+
+    if (!IoSystem::instance()->saveFile(this, target)) {
+        Prompt::warning(m_mainWindow, tr("I/O Warning"), tr("Can't save file %1").arg(target));
+        return false;
+    }
+    if (!keepState) {
+        setModified(false);
+        setFileName(target);
+        // The title belongs to the tab in front: a page saved while another tab is current
+        // (closing all tabs) leaves it alone.
+        if (m_mainWindow && (!m_mainWindow->currentPage() || m_mainWindow->currentPage() == this))
+            m_mainWindow->setWindowTitle(m_mainWindow->baseTitle() + QStringLiteral(" [") + m_fileName + QLatin1Char(']'));
+    }
+    return true;
+}
+
+bool Page::isModified() const
+{
+    return m_annotationsModified || m_document->isModified();
+}
+
+void Page::setModified(bool modified)
+{
+    m_annotationsModified = modified;
+    m_document->setModified(modified);
+}
+
+void Page::resetProgress()
+{
+    if (m_mainWindow && m_mainWindow->progressBar())
+        m_mainWindow->progressBar()->reset();
+}
+
+void Page::setProgress(int percent)
+{
+    if (m_mainWindow && m_mainWindow->progressBar())
+        m_mainWindow->progressBar()->setValue(percent);
+}
+
+// ---- Document access ------------------------------------------------------------------------
+
+QTextDocument* Page::document() const
+{
+    return m_document->document();
+}
+
+QString Page::selectedText() const
+{
+    return m_document->selectedText();
+}
+
+QFont Page::documentFont() const
+{
+    return m_document->font();
+}
+
+void Page::setDocumentFont(const QFont& font)
+{
+    m_document->setFont(font);
+}
+
+void Page::setDocumentTextColor(const QColor& color)
+{
+    m_document->setTextColor(color);
+}
+
+double Page::documentWidth() const
+{
+    return m_document->textItem()->boundingRect().width();
+}
+
+double Page::documentHeight() const
+{
+    return m_document->textItem()->boundingRect().height();
+}
+
+void Page::insertTab()
+{
+    m_document->insertTabs(1);
+}
+
+void Page::setLineNumbersVisible(bool visible)
+{
+    if (m_documentType == TextDocument)
+        m_document->lineNumbersItem()->setVisible(visible);
+}
+
+void Page::focusDocument()
+{
+    m_document->setEditable(true);
+    QGraphicsTextItem* text = m_document->textItem();
+    text->setSelected(true);
+    setFocus(Qt::MouseFocusReason);
+    setFocusItem(text, Qt::MouseFocusReason);
+    m_document->setCursorPosition(0);
+}
+
+void Page::updateMainWindow()
+{
+    if (m_mainWindow)
+        m_mainWindow->updateMenus();
+}
+
+// ---- Annotations ----------------------------------------------------------------------------
+
+void Page::addAnnotation(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    m_undoStack->push(new AddAnnotationCommand(this, item));
+    setModified(true);
+}
+
+void Page::hideAnnotations(bool hide)
+{
+    m_annotationsVisible = !hide;
+    const QList<QGraphicsItem*> all = items();
+    for (QGraphicsItem* item : all) {
+        if (Annotation::fromItem(item))
+            item->setVisible(!hide);
+    }
+}
+
+bool Page::hasAnnotations() const
+{
+    const QList<QGraphicsItem*> all = items();
+    for (QGraphicsItem* item : all) {
+        if (Annotation::fromItem(item))
+            return true;
+    }
+    return false;
+}
+
+bool Page::containsItem(QGraphicsItem* item) const
+{
+    // Compares pointers only: callers ask about items that may have been deleted meanwhile.
+    return item && items().contains(item);
+}
+
+void Page::activateUndoStack()
+{
+    m_undoStack->setActive(true);
+}
+
+void Page::clearUndoStack()
+{
+    m_undoStack->clear();
+}
+
+// ---- Syntax ---------------------------------------------------------------------------------
+
+QString Page::syntaxFilePath() const
+{
+    QString suffix = QFileInfo(m_fileName).suffix();
+    if (suffix.compare(QLatin1String("znl"), Qt::CaseInsensitive) == 0)
+        suffix = m_fileType;
+    return Tavrin::dataPath(QStringLiteral("syntax")) + suffix + QStringLiteral(".xml");
+}
+
+void Page::highlightSyntax(bool on)
+{
+    (traceLog << "Highlight syntax").endLine();
+    if (m_documentType == TextDocument) {
+        if (on) {
+            const QString syntaxFile = syntaxFilePath();
+            if (QFileInfo::exists(syntaxFile))
+                attachSyntaxHighlighter(syntaxFile);
+        } else {
+            delete m_highlighter;
+            m_highlighter = nullptr;
+        }
+    }
+    (traceLog << " <=>").endLine();
+}
+
+bool Page::attachSyntaxHighlighter(const QString& syntaxFile)
+{
+    // The reader of syntax definitions and the highlighter built from them are not part of the
+    // program yet: a page with a definition for its suffix shows its text uncoloured for now.
+    (void)syntaxFile;
+    return false;
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+void Page::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_lastSceneX = event->scenePos().x();
+    m_lastSceneY = event->scenePos().y();
+    // Other buttons do nothing here; the context menu comes through contextMenuEvent.
+    if (event->button() != Qt::LeftButton)
+        return;
+
+    QGraphicsTextItem* text = m_document->textItem();
+    m_document->setEditable(false);
+    switch (mode()) {
+    case TextMode:
+        text->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        m_document->setEditable(true);
+        break;
+    case TransformMode:
+        text->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        text->setFlag(QGraphicsItem::ItemIsFocusable, false);
+        break;
+    case DrawingMode:
+        text->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        text->setFlag(QGraphicsItem::ItemIsFocusable, false);
+        if (Tool* tool = m_mainWindow ? m_mainWindow->currentTool() : nullptr)
+            tool->mousePress(event, this);
+        break;
+    default:
+        return;
+    }
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void Page::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_lastSceneX = event->scenePos().x();
+    m_lastSceneY = event->scenePos().y();
+    switch (mode()) {
+    case TextMode:
+        QGraphicsScene::mouseMoveEvent(event);
+        break;
+    case TransformMode:
+        if (m_view) {
+            QGraphicsItem* item = itemAt(event->scenePos(), m_view->transform());
+            if (item && Annotation::fromItem(item->topLevelItem())) {
+                if (event->buttons() == Qt::LeftButton) {
+                    // An annotation is being dragged.
+                    m_view->viewport()->setCursor(Qt::ClosedHandCursor);
+                    setModified(true);
+                    QGraphicsScene::mouseMoveEvent(event);
+                    return;
+                }
+                if (event->buttons() == Qt::NoButton)
+                    m_view->viewport()->setCursor(Qt::OpenHandCursor);
+            } else {
+                m_view->viewport()->setCursor(Qt::ArrowCursor);
+            }
+        }
+        QGraphicsScene::mouseMoveEvent(event);
+        break;
+    case DrawingMode:
+        if (Tool* tool = m_mainWindow ? m_mainWindow->currentTool() : nullptr)
+            tool->mouseMove(event, this);
+        break;
+    default:
+        break;
+    }
+}
+
+void Page::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    switch (mode()) {
+    case TextMode:
+    case TransformMode:
+        QGraphicsScene::mouseReleaseEvent(event);
+        break;
+    case DrawingMode:
+        if (Tool* tool = m_mainWindow ? m_mainWindow->currentTool() : nullptr) {
+            tool->mouseRelease(event, nullptr);
+            if (auto* drawing = dynamic_cast<DrawingTool*>(tool)) {
+                if (Annotation* finished = drawing->takeAnnotation())
+                    addAnnotation(finished->graphicsItem());
+            }
+        }
+        QGraphicsScene::mouseReleaseEvent(event);
+        break;
+    default:
+        break;
+    }
+    updateMainWindow();
+}
+
+void Page::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    m_lastSceneX = event->scenePos().x();
+    m_lastSceneY = event->scenePos().y();
+    if (m_mainWindow && m_mainWindow->popupMenu())
+        m_mainWindow->popupMenu()->popup(event->screenPos());
+    event->accept();
+}
+
+void Page::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    if (!(rect.width() > 0 && rect.height() > 0))
+        return;
+    Tool* tool = m_mainWindow ? m_mainWindow->currentTool() : nullptr;
+    if (auto* drawing = dynamic_cast<DrawingTool*>(tool)) {
+        if (Annotation* inProgress = drawing->annotation()) {
+            painter->save();
+            inProgress->drawPreview(painter);
+            painter->restore();
+        }
+        return;
+    }
+    if (tool) {
+        if (m_toolOverlay) {
+            painter->save();
+            tool->paintOverlay(painter);
+            painter->restore();
+        }
+        m_toolOverlay = true;
+    }
+}
+
+void Page::render(QPainter* painter, const QRectF& target, const QRectF& source, Qt::AspectRatioMode aspectRatioMode)
+{
+    m_toolOverlay = false;
+    QGraphicsScene::render(painter, target, source, aspectRatioMode);
+    // Whatever the current tool is, the screen shows its overlay again from the next repaint.
+    m_toolOverlay = true;
+}

@@ -1,0 +1,141 @@
+#ifndef QUIBBET_PAGE_H
+#define QUIBBET_PAGE_H
+
+#include "textfileformat.h"
+
+#include <QFont>
+#include <QGraphicsScene>
+#include <QString>
+#include <QTextCursor>
+
+class DocumentItem;
+class PageView;
+class Tavrin;
+class QSyntaxHighlighter;
+class QTextDocument;
+class QUndoStack;
+
+enum DocumentType { ImageDocument = 0, TextDocument = 1 };
+
+// One open document: the scene that holds its document item (text with line numbers, or an
+// image) and the annotations drawn over it. It hands its mouse events out by the main window's
+// interaction mode, loads and saves through the IoSystem and keeps its own undo stack in the
+// main window's undo group. A page has no Qt parent and lives until the program ends, also
+// after its tab is closed.
+class Page : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    explicit Page(Tavrin* mainWindow);
+    ~Page() override;
+
+    Tavrin* mainWindow() const { return m_mainWindow; }
+
+    // Lifetime and document.
+    void newDocument();
+    bool loadFile(const QString& fileName);
+    void setTextContents(const QString& fileName, const QString& text, const QString& lineNumberText);
+    bool setImageContents(const QString& fileName, const QString& imagePath);
+    // Saves under fileName, or under the page's own name when it is empty (asking first whether
+    // an annotated page should become a ZNL file). keepState writes a copy: name, modified
+    // state and title stay as they are.
+    bool save(const QString& fileName, bool keepState);
+
+    void setFileName(const QString& fileName);
+    QString fileName() const { return m_fileName; }
+    QString shortFileName() const { return m_shortFileName; }
+    void setFileType(const QString& suffix) { m_fileType = suffix; }
+    QString fileType() const { return m_fileType; }
+    QString imagePath() const { return m_imagePath; }
+    int documentType() const { return m_documentType; }
+    // How the page's text file was stored; a save writes it back the same way.
+    TextFileFormat textFileFormat() const { return m_textFileFormat; }
+    void setTextFileFormat(const TextFileFormat& format) { m_textFileFormat = format; }
+
+    // The page's own flag (annotations) united with the document's (text).
+    bool isModified() const;
+    void setModified(bool modified);
+
+    void resetProgress();
+    void setProgress(int percent);
+
+    // Document access.
+    DocumentItem* documentItem() const { return m_document; }
+    QTextDocument* document() const;
+    QString selectedText() const;
+    QFont documentFont() const;
+    void setDocumentFont(const QFont& font);
+    void setDocumentTextColor(const QColor& color);
+    double documentWidth() const;
+    double documentHeight() const;
+    void insertTab();
+    void setLineNumbersVisible(bool visible);
+    void focusDocument();
+
+    // View and main window.
+    void setView(PageView* view) { m_view = view; }
+    PageView* view() const { return m_view; }
+    void updateMainWindow();
+    double lastSceneX() const { return m_lastSceneX; }
+    double lastSceneY() const { return m_lastSceneY; }
+    double marginX() const { return m_marginX; }
+    double marginY() const { return m_marginY; }
+
+    // Annotations.
+    void addAnnotation(QGraphicsItem* item);
+    void hideAnnotations(bool hide);
+    bool annotationsVisible() const { return m_annotationsVisible; }
+    bool hasAnnotations() const;
+    bool containsItem(QGraphicsItem* item) const;
+
+    // Undo.
+    QUndoStack* undoStack() const { return m_undoStack; }
+    void activateUndoStack();
+    void clearUndoStack();
+
+    // Syntax highlighting; the highlighter is attached once a definition for the suffix exists.
+    void highlightSyntax(bool on);
+    QString syntaxFilePath() const;
+    QSyntaxHighlighter* syntaxHighlighter() const { return m_highlighter; }
+
+    QTextCursor& searchCursor() { return m_searchCursor; }
+
+    // Renders like the scene does, but without the current tool's overlay (a snapshot must not
+    // show the snapshot tool's own selection frame).
+    void render(QPainter* painter, const QRectF& target = QRectF(), const QRectF& source = QRectF(),
+                Qt::AspectRatioMode aspectRatioMode = Qt::KeepAspectRatio);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    int mode() const;
+    bool attachSyntaxHighlighter(const QString& syntaxFile);
+    QString znlTargetFor(const QString& fileName) const;
+
+    Tavrin* m_mainWindow;
+    PageView* m_view = nullptr;
+    DocumentItem* m_document = nullptr;
+    QString m_fileType;
+    QSyntaxHighlighter* m_highlighter = nullptr;
+    bool m_toolOverlay = true;
+    QString m_fileName = QStringLiteral("noname");
+    QString m_shortFileName;
+    QString m_imagePath;
+    bool m_annotationsModified = false;
+    QTextCursor m_searchCursor;
+    double m_marginX = 50.0;
+    double m_marginY = 5.0;
+    double m_lastSceneX = 0.0;
+    double m_lastSceneY = 0.0;
+    bool m_annotationsVisible = true;
+    int m_documentType = TextDocument;
+    QUndoStack* m_undoStack = nullptr;
+    TextFileFormat m_textFileFormat;
+};
+
+#endif

@@ -1,0 +1,61 @@
+#ifndef QUIBBET_PLAINTEXTLAYOUT_H
+#define QUIBBET_PLAINTEXTLAYOUT_H
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QVector>
+
+class QTextBlock;
+
+// A document layout for unwrapped plain text in which every line has the same height.
+// Qt's own layout places every block below the previous one, so an edit near the top of a long
+// document moves (and a first paint lays out) every line below it. Here a block's place follows
+// from its number alone, blocks are laid out only when they are painted, hit or asked for, and
+// an edit costs the same whatever the length of the document.
+class PlainTextLayout : public QAbstractTextDocumentLayout
+{
+    Q_OBJECT
+    Q_PROPERTY(int cursorWidth READ cursorWidth WRITE setCursorWidth)
+public:
+    explicit PlainTextLayout(QTextDocument* document);
+
+    void draw(QPainter* painter, const PaintContext& context) override;
+    int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override;
+    QRectF frameBoundingRect(QTextFrame* frame) const override;
+    QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+    // The height of every line, in document coordinates.
+    qreal lineHeight() const { return m_lineHeight; }
+    // The top of the line with the given number (0 is the first line).
+    qreal lineTop(int blockNumber) const;
+
+    int cursorWidth() const { return m_cursorWidth; }
+    void setCursorWidth(int width) { m_cursorWidth = width; }
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+private:
+    void updateMetrics();
+    // Lays out a block that has no lines yet (a change clears the lines of the blocks it touches).
+    void ensureLaidOut(const QTextBlock& block) const;
+    // An upper bound of the width of a block's text, cheap enough to take for every line of a
+    // long file; the real width replaces it once the block is laid out.
+    qreal estimatedWidth(const QTextBlock& block) const;
+    void noteWidth(qreal width) const;
+    int blockAt(qreal y) const;
+
+    QFont m_font;
+    qreal m_lineHeight = 0;
+    // Advances of the characters that most text is made of, so that estimating a line's width
+    // is a sum, not a shaping of the line.
+    static constexpr int AdvanceTableSize = 0x0590;
+    QVector<qreal> m_advances;
+    int m_cursorWidth = 1;
+    mutable qreal m_width = 0;  // widest line seen so far (never shrinks until a full reset)
+    QSizeF m_reportedSize;
+};
+
+#endif
