@@ -501,6 +501,7 @@ void Page::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
     QGraphicsTextItem* text = m_document->textItem();
     m_document->setEditable(false);
+    bool toolTookPress = false;
     switch (mode()) {
     case TextMode:
         text->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -513,13 +514,19 @@ void Page::mousePressEvent(QGraphicsSceneMouseEvent* event)
     case DrawingMode:
         text->setFlag(QGraphicsItem::ItemIsSelectable, false);
         text->setFlag(QGraphicsItem::ItemIsFocusable, false);
-        if (Tool* tool = m_mainWindow ? m_mainWindow->currentTool() : nullptr)
+        if (Tool* tool = m_mainWindow ? m_mainWindow->currentTool() : nullptr) {
             tool->mousePress(event, this);
+            toolTookPress = true;
+        }
         break;
     default:
         return;
     }
     QGraphicsScene::mousePressEvent(event);
+    // The tool has taken the press, also where no item lies: the view keeps it rather than
+    // passing it on to the widgets around it.
+    if (toolTookPress)
+        event->accept();
 }
 
 void Page::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
