@@ -1,6 +1,7 @@
 #include "page.h"
 
 #include "annotation.h"
+#include "annotationsupport.h"
 #include "documentitem.h"
 #include "drawingtool.h"
 #include "iosystem.h"
@@ -11,15 +12,18 @@
 #include "tool.h"
 #include "undocommands.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QSet>
 #include <QSettings>
 #include <QSyntaxHighlighter>
 #include <QTextDocument>
@@ -294,6 +298,155 @@ bool Page::containsItem(QGraphicsItem* item) const
     return item && items().contains(item);
 }
 
+QList<QGraphicsItem*> Page::selectedAnnotations() const
+{
+    // The stacking order (not the selection's own, which has none) keeps pasted and restored
+    // items in the order they were drawn.
+    QList<QGraphicsItem*> selected;
+    if (selectedItems().isEmpty())
+        return selected;
+    const QList<QGraphicsItem*> all = items(Qt::AscendingOrder);
+    for (QGraphicsItem* item : all) {
+        if (item->isSelected() && Annotation::fromItem(item))
+            selected.append(item);
+    }
+    return selected;
+}
+
+namespace {
+// A copy for the annotation clipboard, lying exactly where the item lies: a paste then puts its
+// own copies one clone step further on.
+Annotation* clipboardCopy(QGraphicsItem* item)
+{
+    Annotation* copy = Annotation::fromItem(item)->clone();
+    if (copy && copy->graphicsItem())
+        copy->graphicsItem()->setPos(item->pos());
+    return copy;
+}
+} // namespace
+
+bool Page::cutAnnotations(const QList<QGraphicsItem*>& items)
+{
+    QList<QGraphicsItem*> taken;
+    QSet<QGraphicsItem*> seen;
+    for (QGraphicsItem* item : items) {
+        if (item && item->scene() == this && Annotation::fromItem(item) && !seen.contains(item)) {
+            seen.insert(item);
+            taken.append(item);
+        }
+    }
+    if (taken.isEmpty())
+        return false;
+    if (m_mainWindow) {
+        m_mainWindow->clearClipboard();
+        for (QGraphicsItem* item : std::as_const(taken)) {
+            if (Annotation* copy = clipboardCopy(item))
+                m_mainWindow->addToClipboard(copy);
+        }
+    }
+    m_undoStack->push(new CutCommand(this, taken));
+    setModified(true);
+    return true;
+}
+
+void Page::copyCommand()
+{
+    switch (mode()) {
+    case TextMode:
+        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Clipboard);
+        break;
+    case TransformMode:
+    case DrawingMode: {
+        // Only a selection holding annotations replaces the clipboard: a selection of the
+        // document text alone leaves the copies there for the next paste.
+        const QList<QGraphicsItem*> selected = selectedAnnotations();
+        if (selected.isEmpty() || !m_mainWindow)
+            break;
+        m_mainWindow->clearClipboard();
+        for (QGraphicsItem* item : selected) {
+            if (Annotation* copy = clipboardCopy(item))
+                m_mainWindow->addToClipboard(copy);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Page::cutCommand()
+{
+    switch (mode()) {
+    case TextMode: {
+        if (m_documentType != TextDocument)
+            break;
+        const QString text = m_document->cutSelectedText();
+        QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+        // A cut of nothing leaves the document as it was, and so its state.
+        if (!text.isEmpty())
+            setModified(true);
+        break;
+    }
+    case TransformMode:
+    case DrawingMode:
+        cutAnnotations(selectedAnnotations());
+        break;
+    default:
+        break;
+    }
+}
+
+void Page::removeCommand()
+{
+    cutCommand();
+}
+
+void Page::pasteCommand()
+{
+    switch (mode()) {
+    case TextMode: {
+        if (m_documentType != TextDocument)
+            break;
+        // An empty clipboard pastes nothing; it must not wipe out a selection either.
+        const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+        if (text.isEmpty())
+            break;
+        m_document->insertText(text);
+        setModified(true);
+        break;
+    }
+    case TransformMode:
+    case DrawingMode: {
+        if (!m_mainWindow)
+            break;
+        const QList<Annotation*>& clipboard = m_mainWindow->annotationClipboard();
+        QList<Annotation*> pasted;
+        for (Annotation* source : clipboard) {
+            QGraphicsItem* sourceItem = source ? source->graphicsItem() : nullptr;
+            if (!sourceItem)
+                continue;
+            Annotation* copy = source->clone();
+            if (!copy || !copy->graphicsItem()) {
+                delete copy;
+                continue;
+            }
+            const QPointF next = sourceItem->pos() + AnnotationSupport::cloneOffset();
+            copy->graphicsItem()->setPos(next);
+            // The clipboard's own copy moves along, so the next paste lands one step further.
+            sourceItem->setPos(next);
+            pasted.append(copy);
+        }
+        if (pasted.isEmpty())
+            break;
+        m_undoStack->push(new PasteCommand(this, pasted));
+        setModified(true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void Page::activateUndoStack()
 {
     m_undoStack->setActive(true);
@@ -350,6 +503,7 @@ void Page::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
     QGraphicsTextItem* text = m_document->textItem();
     m_document->setEditable(false);
+    bool toolTookPress = false;
     switch (mode()) {
     case TextMode:
         text->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -362,13 +516,19 @@ void Page::mousePressEvent(QGraphicsSceneMouseEvent* event)
     case DrawingMode:
         text->setFlag(QGraphicsItem::ItemIsSelectable, false);
         text->setFlag(QGraphicsItem::ItemIsFocusable, false);
-        if (Tool* tool = m_mainWindow ? m_mainWindow->currentTool() : nullptr)
+        if (Tool* tool = m_mainWindow ? m_mainWindow->currentTool() : nullptr) {
             tool->mousePress(event, this);
+            toolTookPress = true;
+        }
         break;
     default:
         return;
     }
     QGraphicsScene::mousePressEvent(event);
+    // The tool has taken the press, also where no item lies: the view keeps it rather than
+    // passing it on to the widgets around it.
+    if (toolTookPress)
+        event->accept();
 }
 
 void Page::mouseMoveEvent(QGraphicsSceneMouseEvent* event)

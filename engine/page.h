@@ -87,6 +87,12 @@ public:
     bool annotationsVisible() const { return m_annotationsVisible; }
     bool hasAnnotations() const;
     bool containsItem(QGraphicsItem* item) const;
+    // The selected annotations, bottom of the stacking order first.
+    QList<QGraphicsItem*> selectedAnnotations() const;
+    // Takes the annotations out of the page with one undoable cut and puts copies of them into
+    // the main window's annotation clipboard in place of what it held. False (and nothing
+    // happens) when the list holds no annotation of this page.
+    bool cutAnnotations(const QList<QGraphicsItem*>& items);
 
     // Undo.
     QUndoStack* undoStack() const { return m_undoStack; }
@@ -104,6 +110,17 @@ public:
     // show the snapshot tool's own selection frame).
     void render(QPainter* painter, const QRectF& target = QRectF(), const QRectF& source = QRectF(),
                 Qt::AspectRatioMode aspectRatioMode = Qt::KeepAspectRatio);
+
+public slots:
+    // The Edit menu's clipboard commands, by the main window's interaction mode: in text mode they
+    // act on the document text and the system clipboard, in the transformation and drawing modes
+    // on the selected annotations and the main window's annotation clipboard of copies.
+    void copyCommand();
+    void cutCommand();
+    void removeCommand();
+    // Each paste of annotations lands one clone step (20 units right and down) further than the
+    // previous paste of the same clipboard, the first one step from where the copied items were.
+    void pasteCommand();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

@@ -25,6 +25,9 @@ void Tavrin::tabChanged(int index)
 {
     TVR_TRACE();
     (void)index;
+    // Undo and Redo act on the page in front.
+    if (Page* page = currentPage())
+        page->activateUndoStack();
 }
 
 void Tavrin::setCurrentFile(const QString& fileName)
