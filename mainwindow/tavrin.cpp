@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
+#include <QToolBar>
 #include <QUndoGroup>
 
 namespace {
@@ -115,6 +116,11 @@ void Tavrin::createGui()
     createToolBars();
     createToolBarManager();
     (startupLog << "Toolbars created").endLine();
+    // A picker that no tool bar holds would sit over the menu bar: it stays out of sight.
+    for (QtColorPicker* picker : { m_lineColorPicker, m_fillColorPicker }) {
+        if (!qobject_cast<QToolBar*>(picker->parentWidget()))
+            picker->hide();
+    }
 
     menuEdit->setTearOffEnabled(true);
     menuTool->setTearOffEnabled(true);
