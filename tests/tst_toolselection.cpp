@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QTranslator>
 
 namespace {
 
@@ -68,6 +69,23 @@ public:
 };
 
 const QColor thinRed(255, 10, 10);
+
+// Gives the two picker tool tips in another language.
+class PickerTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        if (QByteArray(context) != "Tavrin")
+            return QString();
+        if (QByteArray(sourceText) == "Line Color")
+            return QStringLiteral("Couleur du trait");
+        if (QByteArray(sourceText) == "Fill Color")
+            return QStringLiteral("Couleur de remplissage");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // Fills the window's tool table with counting tools: the pens and markers in the colours of
 // the table (the predefined ones not configurable), plain tools for the eraser and the
@@ -493,6 +511,15 @@ void ToolSelectionTest::startColoursComeFromTheSettings()
     QCOMPARE(window->lineColorPicker()->toolTip(), QString("Line Color"));
     QCOMPARE(window->fillColorPicker()->toolTip(), QString("Fill Color"));
     QCOMPARE(window->lineColorPicker()->parent(), window.get());
+    // The tool tips follow a language switch.
+    PickerTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    window->retranslate();
+    QCOMPARE(window->lineColorPicker()->toolTip(), QString("Couleur du trait"));
+    QCOMPARE(window->fillColorPicker()->toolTip(), QString("Couleur de remplissage"));
+    QCoreApplication::removeTranslator(&translator);
+    window->retranslate();
+    QCOMPARE(window->lineColorPicker()->toolTip(), QString("Line Color"));
 
     QSettings settings;
     settings.setValue("General/PenColor", "#123456");
