@@ -1,9 +1,12 @@
 #include "tavrin.h"
 
 #include "annotation.h"
+#include "fullscreendialog.h"
 #include "logger.h"
 #include "pagestack.h"
+#include "qtcolorpicker.h"
 #include "tool.h"
+#include "viewmodedialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +16,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
+#include <QToolBar>
 #include <QUndoGroup>
 
 namespace {
@@ -94,7 +98,16 @@ void Tavrin::createGui()
     createRecentFileActions();
     (startupLog << "Main area created, recent files initialized").endLine();
 
-    // Line and fill colour pickers come with the colour picker widget.
+    // The line and fill colours of the tools; the tool bar shows the two buttons.
+    m_lineColorPicker = new QtColorPicker(this, -1, true);
+    m_lineColorPicker->setStandardColors();
+    m_lineColorPicker->setToolTip(tr("Line Color"));
+    connect(m_lineColorPicker, &QtColorPicker::colorChanged, this, &Tavrin::lineColor);
+
+    m_fillColorPicker = new QtColorPicker(this, -1, true);
+    m_fillColorPicker->setStandardColors();
+    m_fillColorPicker->setToolTip(tr("Fill Color"));
+    connect(m_fillColorPicker, &QtColorPicker::colorChanged, this, &Tavrin::fillColor);
 
     m_undoGroup = new QUndoGroup(this);
     connect(m_undoGroup, &QUndoGroup::canRedoChanged, actionRedo, &QAction::setEnabled);
@@ -103,12 +116,22 @@ void Tavrin::createGui()
     createToolBars();
     createToolBarManager();
     (startupLog << "Toolbars created").endLine();
+    // A picker that no tool bar holds would sit over the menu bar: it stays out of sight.
+    for (QtColorPicker* picker : { m_lineColorPicker, m_fillColorPicker }) {
+        if (!qobject_cast<QToolBar*>(picker->parentWidget()))
+            picker->hide();
+    }
 
     menuEdit->setTearOffEnabled(true);
     menuTool->setTearOffEnabled(true);
     menuView->setTearOffEnabled(true);
 
-    // The full-screen and view-mode windows come with their dialogs.
+    // The floating windows of full-screen mode and of the minimal view, made once and reused.
+    const Qt::WindowFlags floating = Qt::Drawer | Qt::WindowTitleHint;
+    m_fullscreenDialog = new FullscreenDialog(this);
+    m_fullscreenDialog->setWindowFlags(floating);
+    m_viewModeDialog = new ViewModeDialog({ actionToolTextMode, actionThinBluePen, actionRedMarker }, this);
+    m_viewModeDialog->setWindowFlags(floating);
 }
 
 void Tavrin::createPageStack()

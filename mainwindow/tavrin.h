@@ -5,19 +5,27 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 #include <QVector>
 
 class Annotation;
+class FullscreenDialog;
 class Page;
 class PageStack;
+class QtColorPicker;
 class Tool;
+class ViewModeDialog;
+class QColor;
 class QGraphicsItem;
+class QGraphicsView;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QSignalMapper;
+class QToolBar;
 class QUndoGroup;
 
 enum InteractionMode { TextMode = 0, TransformMode = 1, DrawingMode = 2 };
@@ -62,6 +70,52 @@ public:
     void setMode(int mode) { m_mode = mode; }
     void setCurrentTool(Tool* tool) { m_currentTool = tool; }
 
+    // The tool table: one object per tool configuration, in this fixed order. The line,
+    // shape and bracket entries are runs: entry lineTools + style for each line end style,
+    // shapeTools + kind, bracketTools + kind.
+    enum ToolIndex {
+        customPen = 0,
+        thinBlackPen,
+        thinRedPen,
+        thinGreenPen,
+        thinBluePen,
+        mediumBlackPen,
+        mediumRedPen,
+        mediumGreenPen,
+        mediumBluePen,
+        customMarker,
+        redMarker,
+        greenMarker,
+        blueMarker,
+        yellowMarker,
+        eraser,
+        textBox,
+        lineTools,
+        shapeTools = lineTools + 8,
+        bracketTools = shapeTools + 3,
+        snapshot = bracketTools + 2,
+        ToolCount
+    };
+    // An entry of the tool table; null while that tool's class is not in the program.
+    Tool* tool(int index) const { return index >= 0 && index < m_tools.size() ? m_tools.at(index) : nullptr; }
+    QAction* currentToolAction() const { return m_currentToolAction; }
+    QAction* previousToolAction() const { return m_previousToolAction; }
+    // Replaces an entry of the tool table with the given tool, which the window then owns;
+    // the entry's old tool is deleted. Only tests use it, to put tools of their own in place.
+    void setToolForTests(int index, Tool* tool);
+    // Gives the current page view the cursor of the interaction mode: the I-beam in text mode,
+    // the arrow in transformation mode, the current tool's cursor in drawing mode.
+    void updateCursor();
+
+    QtColorPicker* lineColorPicker() const { return m_lineColorPicker; }
+    QtColorPicker* fillColorPicker() const { return m_fillColorPicker; }
+    FullscreenDialog* fullscreenDialog() const { return m_fullscreenDialog; }
+    ViewModeDialog* viewModeDialog() const { return m_viewModeDialog; }
+
+    // The view modes; with checkAction the mode's own view action is checked first.
+    void setCompactView(bool checkAction = true);
+    void setMinimalView(bool checkAction = true);
+
     // The folder of a data kind ("translations", "temporary", "logs", "syntax", "resources")
     // below the program's folder, ending with a separator; any other kind gives a null string.
     static QString dataPath(const QString& kind);
@@ -88,6 +142,58 @@ public slots:
     void loadSettings();
     void saveSettings();
 
+    // View modes and full-screen mode.
+    void switchView(int mode);
+    void fullScreenMode(bool on);
+    void updateMenuToolBars();
+    void updateToolBars();
+
+    // Tool and mode selection, and the two colour pickers.
+    void usePen(bool on);
+    void useMarker(bool on);
+    void useTextBox(bool on);
+    void useEraser(bool on);
+    void useScreenShot(bool on);
+    void useLine(int style);
+    void useShape(int kind);
+    void useBracket(int kind);
+    void usePredefinedTool(int id);
+    void setTextMode(bool on);
+    void setTransformMode(bool on);
+    void lineColor(const QColor& color);
+    void fillColor(const QColor& color);
+
+    // Commands whose features are not in the program yet (tavrin_pending.cpp): each writes
+    // its trace line, so a dump shows that it was reached, and changes nothing.
+    void newProject();
+    void openFile();
+    void saveFile();
+    void saveAsFile();
+    void closeFile();
+    void cut();
+    void copy();
+    void paste();
+    void remove();
+    void removeAllAnnotations();
+    void hideAnnotations(bool hide);
+    void exportToPdf();
+    void printPreview();
+    void printFile();
+    void sendEmail();
+    void showSearchToolBar();
+    void searchPrev();
+    void searchNext();
+    void zoomIn();
+    void zoomOut();
+    void showActiveElementsList(bool show);
+    void customizeToolBars();
+    void showConfigDialog(int page);
+    void switchLanguage(QAction* action);
+    void showStatistics();
+    void showUserGuide();
+    void gotoHomePage();
+    void showAboutBox();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -113,6 +219,18 @@ private:
     void updateCurrentState();
     void cleanTemporaryDir();
 
+    // Tool selection helpers.
+    Tool* createTool(int index, const QColor& penColor);
+    void refreshToolCursor();
+    QGraphicsView* currentView() const;
+
+    // View-mode helpers.
+    QList<QToolBar*> commandToolBars() const;
+    QToolBar* searchToolBarByName() const;
+    void rebuildPopupMenu(bool withToolMenu);
+    void applyWindowState();
+    void leaveFullScreenForViewChange();
+
     QString m_baseTitle;
     QTranslator m_appTranslator;
     QTranslator m_qtTranslator;
@@ -133,6 +251,20 @@ private:
     QString m_language;
     QString m_lastDirectory;
     QString m_searchText;
+
+    QtColorPicker* m_lineColorPicker = nullptr;
+    QtColorPicker* m_fillColorPicker = nullptr;
+    FullscreenDialog* m_fullscreenDialog = nullptr;
+    ViewModeDialog* m_viewModeDialog = nullptr;
+    QSignalMapper* m_lineSignalMapper = nullptr;
+    QSignalMapper* m_bracketSignalMapper = nullptr;
+    QSignalMapper* m_shapeSignalMapper = nullptr;
+    QSignalMapper* m_viewSignalMapper = nullptr;
+    QSignalMapper* m_configSignalMapper = nullptr;
+    QSignalMapper* m_predefinedToolSignalMapper = nullptr;
+    // What full-screen mode hid, and the window state it left, so leaving gives both back.
+    QList<QPointer<QWidget>> m_hiddenForFullScreen;
+    Qt::WindowStates m_stateBeforeFullScreen = Qt::WindowNoState;
 };
 
 #endif

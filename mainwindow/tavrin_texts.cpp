@@ -2,6 +2,7 @@
 #include "tavrin.h"
 
 #include "logger.h"
+#include "qtcolorpicker.h"
 
 #include <QKeySequence>
 #include <QToolBar>
@@ -14,6 +15,10 @@ void Tavrin::retranslate()
     retranslateUi(this);
     retranslateMenus();
     retranslateToolBars();
+    if (m_lineColorPicker)
+        m_lineColorPicker->setToolTip(tr("Line Color"));
+    if (m_fillColorPicker)
+        m_fillColorPicker->setToolTip(tr("Fill Color"));
     // The "Add Active Tag" menu (made by createActiveTagsMenu) re-sets its title and its five
     // entries here as well, so that it follows a language switch like the form.
 }
@@ -164,9 +169,8 @@ void Tavrin::retranslateToolBars()
             toolBar->setWindowTitle(tr(bar.title));
     }
     // The search bar's "Previous", "Next", "Case Sensitive" and "Whole Words", and the tool
-    // tips "Actual Page Size" (zoom box), "Line Color" and "Fill Color" (colour pickers),
-    // "Highlight Syntax" and "Unlock Document" (status-bar buttons) are set again here by the
-    // code that makes those widgets.
+    // tips "Actual Page Size" (zoom box), "Highlight Syntax" and "Unlock Document" (status-bar
+    // buttons) are set again here by the code that makes those widgets.
 }
 
 void Tavrin::initShortcuts()

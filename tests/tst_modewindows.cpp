@@ -174,15 +174,19 @@ void ModeWindowsTest::quitButtonClosesTheMainWindow()
 void ModeWindowsTest::standardViewButtonLeavesFullScreen()
 {
     auto window = env->makeMainWindow();
-    FullscreenDialog fullscreen(window.get());
-    fullscreen.setWindowFlags(floatingFlags);
+    window->show();
+    auto* fullscreen = window->findChild<FullscreenDialog*>();
+    QVERIFY(fullscreen);
+    QCOMPARE(fullscreen->windowFlags() & floatingFlags, floatingFlags);
 
     window->toggleFullScreenMode();
-    if (!window->isFullScreenMode())
-        QSKIP("the main window has no full-screen mode yet");
-    QTest::mouseClick(fullscreen.standardViewButton(), Qt::LeftButton);
+    QVERIFY(window->isFullScreenMode());
+    QVERIFY(fullscreen->isVisible());
+    QVERIFY(window->actionFullScreen->isChecked());
+    QTest::mouseClick(fullscreen->standardViewButton(), Qt::LeftButton);
     QVERIFY(!window->isFullScreenMode());
-    QVERIFY(!fullscreen.isVisible());
+    QVERIFY(!fullscreen->isVisible());
+    QVERIFY(!window->actionFullScreen->isChecked());
 }
 
 void ModeWindowsTest::viewModeButtonReturnsToStandardView()
@@ -190,11 +194,12 @@ void ModeWindowsTest::viewModeButtonReturnsToStandardView()
     auto window = env->makeMainWindow();
     auto* minimal = window->findChild<QAction*>("actionMinimalView");
     auto* standard = window->findChild<QAction*>("actionFullView");
-    if (minimal)
-        minimal->setChecked(true);
+    QVERIFY(minimal && standard);
+    minimal->setChecked(true);
     auto* viewMode = window->findChild<ViewModeDialog*>();
-    if (!minimal || !standard || !viewMode || window->viewMode() != Minimal)
-        QSKIP("the main window has no minimal view with its view-mode window yet");
+    QVERIFY(viewMode);
+    QCOMPARE(viewMode->windowFlags() & floatingFlags, floatingFlags);
+    QCOMPARE(window->viewMode(), int(Minimal));
 
     QVERIFY(viewMode->isVisible());
     QTest::mouseClick(viewMode->standardViewButton(), Qt::LeftButton);

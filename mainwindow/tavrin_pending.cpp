@@ -1,0 +1,185 @@
+// Commands whose features are not in the program yet. Each is a real slot that its action
+// reaches: it writes its trace line, so that a dump shows what was asked for, and changes
+// nothing. A feature that arrives replaces its function here.
+#include "tavrin.h"
+
+#include "logger.h"
+
+#include <QAction>
+
+namespace {
+void notYet(const char* what)
+{
+    (traceLog << what << " (not available yet)").endLine();
+}
+} // namespace
+
+void Tavrin::newProject()
+{
+    TVR_TRACE();
+    notYet("New text file");
+}
+
+void Tavrin::openFile()
+{
+    TVR_TRACE();
+    notYet("Open file");
+}
+
+void Tavrin::saveFile()
+{
+    TVR_TRACE();
+    notYet("Save file");
+}
+
+void Tavrin::saveAsFile()
+{
+    TVR_TRACE();
+    notYet("Save file as");
+}
+
+void Tavrin::closeFile()
+{
+    TVR_TRACE();
+    notYet("Close file");
+}
+
+void Tavrin::cut()
+{
+    TVR_TRACE();
+    notYet("Cut");
+}
+
+void Tavrin::copy()
+{
+    TVR_TRACE();
+    notYet("Copy");
+}
+
+void Tavrin::paste()
+{
+    TVR_TRACE();
+    notYet("Paste");
+}
+
+void Tavrin::remove()
+{
+    TVR_TRACE();
+    notYet("Delete");
+}
+
+void Tavrin::removeAllAnnotations()
+{
+    TVR_TRACE();
+    notYet("Delete all annotations");
+}
+
+void Tavrin::hideAnnotations(bool hide)
+{
+    TVR_TRACE();
+    notYet(hide ? "Hide annotations" : "Show annotations");
+}
+
+void Tavrin::exportToPdf()
+{
+    TVR_TRACE();
+    notYet("Export to PDF or PostScript");
+}
+
+void Tavrin::printPreview()
+{
+    TVR_TRACE();
+    notYet("Print preview");
+}
+
+void Tavrin::printFile()
+{
+    TVR_TRACE();
+    notYet("Print file");
+}
+
+void Tavrin::sendEmail()
+{
+    TVR_TRACE();
+    notYet("Send e-mail");
+}
+
+void Tavrin::showSearchToolBar()
+{
+    TVR_TRACE();
+    notYet("Show search bar");
+}
+
+void Tavrin::searchPrev()
+{
+    TVR_TRACE();
+    notYet("Search backwards");
+}
+
+void Tavrin::searchNext()
+{
+    TVR_TRACE();
+    notYet("Search forwards");
+}
+
+void Tavrin::zoomIn()
+{
+    TVR_TRACE();
+    notYet("Zoom-in");
+}
+
+void Tavrin::zoomOut()
+{
+    TVR_TRACE();
+    notYet("Zoom-out");
+}
+
+void Tavrin::showActiveElementsList(bool show)
+{
+    TVR_TRACE();
+    notYet(show ? "Show active tags list" : "Hide active tags list");
+}
+
+void Tavrin::customizeToolBars()
+{
+    TVR_TRACE();
+    notYet("Customize tool bars");
+}
+
+void Tavrin::showConfigDialog(int page)
+{
+    TVR_TRACE();
+    (traceLog << "Show config dialog, page: " << double(page)).endLine();
+    notYet("Settings dialog");
+}
+
+void Tavrin::switchLanguage(QAction* action)
+{
+    TVR_TRACE();
+    (traceLog << "Switch language: " << (action ? action->data().toString().toLatin1() : QByteArray())).endLine();
+    notYet("Language switch");
+}
+
+void Tavrin::showStatistics()
+{
+    TVR_TRACE();
+    notYet("Show text statistics");
+}
+
+void Tavrin::showUserGuide()
+{
+    TVR_TRACE();
+    notYet("Online user guide");
+}
+
+void Tavrin::gotoHomePage()
+{
+    TVR_TRACE();
+    notYet("Home page");
+}
+
+void Tavrin::showAboutBox()
+{
+    TVR_TRACE();
+    notYet("About box");
+}
