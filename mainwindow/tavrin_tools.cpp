@@ -1,7 +1,14 @@
 // The tool table and tool selection of the main window.
 #include "tavrin.h"
 
+#include "brackettool.h"
 #include "drawingtool.h"
+#include "erasertool.h"
+#include "linetool.h"
+#include "markertool.h"
+#include "pentool.h"
+#include "shapetool.h"
+#include "textboxtool.h"
 #include "logger.h"
 #include "pagestack.h"
 #include "qtcolorpicker.h"
@@ -25,45 +32,43 @@ void Tavrin::createTools()
 }
 
 // Builds entry `index` of the tool table; the window owns what this returns. Colours are
-// red, green, blue with alpha 255. Each case is the one place where its entry is made; an
-// entry whose tool class is not in the program yet stays null, and the selection slots
-// below cope with a null entry (the mode and the actions still follow the choice).
+// red, green, blue with alpha 255. An entry whose tool is not in the program yet stays null;
+// the selection slots cope with a null entry (the mode and the actions still follow).
 Tool* Tavrin::createTool(int index, const QColor& penColor)
 {
-    (void)penColor;
     switch (index) {
-    case customPen: // PenTool: penColor, width 1, configurable
-        return nullptr;
-    case thinBlackPen: // PenTool: (10, 10, 10), width 1, not configurable
-        return nullptr;
-    case thinRedPen: // PenTool: (255, 10, 10), width 1, not configurable
-        return nullptr;
-    case thinGreenPen: // PenTool: (10, 255, 10), width 1, not configurable
-        return nullptr;
-    case thinBluePen: // PenTool: (10, 10, 255), width 1, not configurable
-        return nullptr;
-    case mediumBlackPen: // PenTool: (10, 10, 10), width 4, not configurable
-        return nullptr;
-    case mediumRedPen: // PenTool: (255, 10, 10), width 4, not configurable
-        return nullptr;
-    case mediumGreenPen: // PenTool: (10, 255, 10), width 4, not configurable
-        return nullptr;
-    case mediumBluePen: // PenTool: (10, 10, 255), width 4, not configurable
-        return nullptr;
-    case customMarker: // MarkerTool: (0, 0, 255), configurable
-        return nullptr;
-    case redMarker: // MarkerTool: (255, 10, 10), not configurable
-        return nullptr;
-    case greenMarker: // MarkerTool: (10, 255, 10), not configurable
-        return nullptr;
-    case blueMarker: // MarkerTool: (10, 10, 255), not configurable
-        return nullptr;
-    case yellowMarker: // MarkerTool: (255, 255, 10), not configurable
-        return nullptr;
-    case eraser: // EraserTool: no arguments
-        return nullptr;
-    case textBox: // TextBoxTool: this window, configurable
-        return nullptr;
+    case customPen:
+        return new PenTool(penColor.isValid() ? penColor : QColor(0x0a, 0x0a, 0xa2), 1, true);
+    case thinBlackPen:
+        return new PenTool(QColor(10, 10, 10), 1, false);
+    case thinRedPen:
+        return new PenTool(QColor(255, 10, 10), 1, false);
+    case thinGreenPen:
+        return new PenTool(QColor(10, 255, 10), 1, false);
+    case thinBluePen:
+        return new PenTool(QColor(10, 10, 255), 1, false);
+    case mediumBlackPen:
+        return new PenTool(QColor(10, 10, 10), 4, false);
+    case mediumRedPen:
+        return new PenTool(QColor(255, 10, 10), 4, false);
+    case mediumGreenPen:
+        return new PenTool(QColor(10, 255, 10), 4, false);
+    case mediumBluePen:
+        return new PenTool(QColor(10, 10, 255), 4, false);
+    case customMarker:
+        return new MarkerTool(QColor(0, 0, 255), true);
+    case redMarker:
+        return new MarkerTool(QColor(255, 10, 10), false);
+    case greenMarker:
+        return new MarkerTool(QColor(10, 255, 10), false);
+    case blueMarker:
+        return new MarkerTool(QColor(10, 10, 255), false);
+    case yellowMarker:
+        return new MarkerTool(QColor(255, 255, 10), false);
+    case eraser:
+        return new EraserTool();
+    case textBox:
+        return new TextBoxTool(this, true);
     case lineTools + 0:
     case lineTools + 1:
     case lineTools + 2:
@@ -71,16 +76,16 @@ Tool* Tavrin::createTool(int index, const QColor& penColor)
     case lineTools + 4:
     case lineTools + 5:
     case lineTools + 6:
-    case lineTools + 7: // LineTool: end style index - lineTools (0 to 7)
-        return nullptr;
+    case lineTools + 7:
+        return new LineTool(index - lineTools);
     case shapeTools + 0:
     case shapeTools + 1:
-    case shapeTools + 2: // ShapeTool: kind index - shapeTools (0 to 2), configurable
-        return nullptr;
+    case shapeTools + 2:
+        return new ShapeTool(index - shapeTools, true);
     case bracketTools + 0:
-    case bracketTools + 1: // BracketTool: kind index - bracketTools (0 or 1)
-        return nullptr;
-    case snapshot: // ScreenShotTool: this window
+    case bracketTools + 1:
+        return new BracketTool(index - bracketTools);
+    case snapshot: // the snapshot tool comes with its own step
         return nullptr;
     default:
         return nullptr;

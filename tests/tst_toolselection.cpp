@@ -6,6 +6,12 @@
 #include "qtcolorpicker.h"
 #include "tavrin.h"
 #include "testsupport.h"
+#include "erasertool.h"
+#include "linetool.h"
+#include "markertool.h"
+#include "pentool.h"
+#include "shapetool.h"
+#include "textboxtool.h"
 
 #include <QActionGroup>
 #include <QGraphicsScene>
@@ -136,6 +142,7 @@ private slots:
     void textBoxUsedOnceReturnsToTheToolBefore();
     void modesSetTheirCursorsAndKeepTheTools();
     void startColoursComeFromTheSettings();
+    void realTableToolsTakeTheirColours();
 
 private:
     std::unique_ptr<TestEnvironment> env;
@@ -527,6 +534,42 @@ void ToolSelectionTest::startColoursComeFromTheSettings()
     auto other = env->makeMainWindow();
     QCOMPARE(other->lineColorPicker()->currentColor(), QColor("#123456"));
     QCOMPARE(other->fillColorPicker()->currentColor(), QColor("#654321"));
+}
+
+void ToolSelectionTest::realTableToolsTakeTheirColours()
+{
+    // The window's own table, not the counting stand-ins.
+    auto fresh = env->makeMainWindow();
+    QVERIFY(dynamic_cast<PenTool*>(fresh->tool(Tavrin::customPen)));
+    QVERIFY(dynamic_cast<PenTool*>(fresh->tool(Tavrin::mediumBluePen)));
+    QVERIFY(dynamic_cast<MarkerTool*>(fresh->tool(Tavrin::yellowMarker)));
+    QVERIFY(dynamic_cast<EraserTool*>(fresh->tool(Tavrin::eraser)));
+    QVERIFY(dynamic_cast<TextBoxTool*>(fresh->tool(Tavrin::textBox)));
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(dynamic_cast<LineTool*>(fresh->tool(Tavrin::lineTools + i)));
+    QVERIFY(dynamic_cast<ShapeTool*>(fresh->tool(Tavrin::shapeTools + 2)));
+
+    fresh->actionThinRedPen->trigger();
+    QCOMPARE(fresh->lineColorPicker()->currentColor(), QColor(255, 10, 10));
+    auto* thinRed = dynamic_cast<DrawingTool*>(fresh->currentTool());
+    QVERIFY(thinRed);
+    QCOMPARE(thinRed->pen().color(), QColor(255, 10, 10));
+    QCOMPARE(thinRed->pen().widthF(), 1.0);
+    QVERIFY(!thinRed->isConfigurable());
+
+    fresh->actionToolPen->trigger();
+    auto* pen = dynamic_cast<DrawingTool*>(fresh->currentTool());
+    QCOMPARE(fresh->currentTool(), fresh->tool(Tavrin::customPen));
+    QCOMPARE(pen->pen().color().rgb(), QColor(255, 10, 10).rgb());
+
+    // Markers are wide and translucent; a predefined one keeps its own colour.
+    fresh->actionYellowMarker->trigger();
+    auto* marker = dynamic_cast<DrawingTool*>(fresh->currentTool());
+    QCOMPARE(marker->pen().color().rgb(), QColor(255, 255, 10).rgb());
+    QCOMPARE(marker->pen().color().alpha(), 120);
+    QCOMPARE(marker->pen().widthF(), 17.0);
+    fresh->lineColorPicker()->setCurrentColor(Qt::green);
+    QCOMPARE(marker->pen().color().rgb(), QColor(255, 255, 10).rgb());
 }
 
 QUIBBET_TEST_MAIN(ToolSelectionTest)
