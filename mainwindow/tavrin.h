@@ -62,6 +62,23 @@ public:
     void setMode(int mode) { m_mode = mode; }
     void setCurrentTool(Tool* tool) { m_currentTool = tool; }
 
+    // Documents and tabs.
+    // Shows an already filled page in a new last tab and makes it current.
+    void addPage(Page* page);
+    // The filter list of the open dialog, with the filter chosen last offered first.
+    static QString fileFilters(const QString& lastFilter);
+    // Rebuilds the recent-file actions from the stored list.
+    void updateRecentFileActions();
+    int maxRecentFiles() const { return m_maxRecentFiles; }
+    QVector<QAction*> recentFileActions() const { return m_recentFileActions; }
+    // Whether Paste has something to paste, and whether Cut, Copy and Remove have something to
+    // act on, in the current interaction mode.
+    bool canPaste() const;
+    bool hasSelection() const;
+    // Gives the current page view the cursor of the interaction mode: the I-beam in text mode,
+    // the arrow in transformation mode, the current tool's cursor in drawing mode.
+    void updateCursor();
+
     // The folder of a data kind ("translations", "temporary", "logs", "syntax", "resources")
     // below the program's folder, ending with a separator; any other kind gives a null string.
     static QString dataPath(const QString& kind);
@@ -80,11 +97,25 @@ public:
     void retranslate();
 
 public slots:
+    void newProject();
+    void openFile();
+    void openRecentFile();
+    bool saveFile();
+    bool saveAsFile();
+    void closeFile();
+    void cut();
+    void copy();
+    void paste();
+    void remove();
+    void removeAllAnnotations();
+    void hideAnnotations(bool hide);
+    void updateDocFont(const QString& family, int size);
+    void setTextMode(bool on);
     void updateMenus();
     void exitProgram();
     void setStandardView(bool checkAction = true);
     void sendFileViaEmail(const QString& attachment);
-    void tabChanged(int index);
+    void tabChanged();
     void loadSettings();
     void saveSettings();
 
@@ -112,6 +143,8 @@ private:
     bool loadFile(const QString& fileName);
     void updateCurrentState();
     void cleanTemporaryDir();
+    // Drops every reference the window keeps to annotation items that are about to be deleted.
+    void forgetAnnotations(const QList<QGraphicsItem*>& items);
 
     QString m_baseTitle;
     QTranslator m_appTranslator;
@@ -123,6 +156,7 @@ private:
     QUndoGroup* m_undoGroup = nullptr;
     QList<Annotation*> m_clipboard;
     QVector<QAction*> m_recentFileActions;
+    int m_maxRecentFiles = 5;
     QVector<Tool*> m_tools;
     Tool* m_currentTool = nullptr;
     QAction* m_currentToolAction = nullptr;
