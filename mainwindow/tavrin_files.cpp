@@ -211,9 +211,6 @@ bool Tavrin::loadFile(const QString& fileName)
     const int index = m_pageStack->addTab(view, QFileInfo(fileName).fileName());
     m_pageStack->setCurrentIndex(index);
     m_pageStack->updateEmptyState();
-    // A freshly read file is unchanged, whatever reading it did to the document's own flag; the
-    // title must not show it modified.
-    loaded->setModified(false);
     setCurrentFile(fileName);
     updateMenus();
     if (m_currentTool)
