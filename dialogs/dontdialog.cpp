@@ -1,5 +1,7 @@
 #include "dontdialog.h"
 
+#include "prompt.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -80,8 +82,18 @@ DontDialog::~DontDialog() = default;
 int DontDialog::exec()
 {
     QSettings settings;
-    if (settings.value(m_settingsKey, QStringLiteral("true")).toBool())
+    if (settings.value(m_settingsKey, QStringLiteral("true")).toBool()) {
+        // A test that answers the program's prompts answers this message too, as a plain
+        // question (Yes or No) or notice; the box stays unticked, so nothing is stored.
+        if (Prompt::hasResponder()) {
+            const bool yesNo = !yesButton->isHidden();
+            const QMessageBox::StandardButton answer = yesNo
+                ? Prompt::question(parentWidget(), windowTitle(), mainTextEdit->toPlainText())
+                : Prompt::information(parentWidget(), windowTitle(), mainTextEdit->toPlainText());
+            return answer == QMessageBox::Yes ? 1 : 0;
+        }
         return QDialog::exec();
+    }
     return settings.value(answerKey(m_settingsKey), QStringLiteral("true")).toBool() ? 1 : 0;
 }
 

@@ -20,6 +20,13 @@ void Prompt::clearResponder()
     responder() = nullptr;
 }
 
+Prompt::Responder Prompt::takeResponder()
+{
+    Responder taken = std::move(responder());
+    responder() = nullptr;
+    return taken;
+}
+
 bool Prompt::hasResponder()
 {
     return bool(responder());

@@ -62,6 +62,9 @@ public:
 
     static void setResponder(Responder responder);
     static void clearResponder();
+    // Removes the responder and hands it back, so a test can drive a real dialog for a while
+    // and then put the responder back.
+    static Responder takeResponder();
     static bool hasResponder();
 
 private:

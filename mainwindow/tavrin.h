@@ -103,6 +103,19 @@ public:
     // Replaces an entry of the tool table with the given tool, which the window then owns;
     // the entry's old tool is deleted. Only tests use it, to put tools of their own in place.
     void setToolForTests(int index, Tool* tool);
+    // Documents and tabs.
+    // Shows an already filled page in a new last tab and makes it current.
+    void addPage(Page* page);
+    // The filter list of the open dialog, with the filter chosen last offered first.
+    static QString fileFilters(const QString& lastFilter);
+    // Rebuilds the recent-file actions from the stored list.
+    void updateRecentFileActions();
+    int maxRecentFiles() const { return m_maxRecentFiles; }
+    QVector<QAction*> recentFileActions() const { return m_recentFileActions; }
+    // Whether Paste has something to paste, and whether Cut, Copy and Remove have something to
+    // act on, in the current interaction mode.
+    bool canPaste() const;
+    bool hasSelection() const;
     // Gives the current page view the cursor of the interaction mode: the I-beam in text mode,
     // the arrow in transformation mode, the current tool's cursor in drawing mode.
     void updateCursor();
@@ -134,11 +147,24 @@ public:
     void retranslate();
 
 public slots:
+    void newProject();
+    void openFile();
+    void openRecentFile();
+    bool saveFile();
+    bool saveAsFile();
+    void closeFile();
+    void cut();
+    void copy();
+    void paste();
+    void remove();
+    void removeAllAnnotations();
+    void hideAnnotations(bool hide);
+    void updateDocFont(const QString& family, int size);
     void updateMenus();
     void exitProgram();
     void setStandardView(bool checkAction = true);
     void sendFileViaEmail(const QString& attachment);
-    void tabChanged(int index);
+    void tabChanged();
     void loadSettings();
     void saveSettings();
 
@@ -165,17 +191,6 @@ public slots:
 
     // Commands whose features are not in the program yet (tavrin_pending.cpp): each writes
     // its trace line, so a dump shows that it was reached, and changes nothing.
-    void newProject();
-    void openFile();
-    void saveFile();
-    void saveAsFile();
-    void closeFile();
-    void cut();
-    void copy();
-    void paste();
-    void remove();
-    void removeAllAnnotations();
-    void hideAnnotations(bool hide);
     void exportToPdf();
     void printPreview();
     void printFile();
@@ -218,6 +233,8 @@ private:
     bool loadFile(const QString& fileName);
     void updateCurrentState();
     void cleanTemporaryDir();
+    // Drops every reference the window keeps to annotation items that are about to be deleted.
+    void forgetAnnotations(const QList<QGraphicsItem*>& items);
 
     // Tool selection helpers.
     Tool* createTool(int index, const QColor& penColor);
@@ -241,6 +258,7 @@ private:
     QUndoGroup* m_undoGroup = nullptr;
     QList<Annotation*> m_clipboard;
     QVector<QAction*> m_recentFileActions;
+    int m_maxRecentFiles = 5;
     QVector<Tool*> m_tools;
     Tool* m_currentTool = nullptr;
     QAction* m_currentToolAction = nullptr;

@@ -14,71 +14,16 @@ void notYet(const char* what)
 }
 } // namespace
 
-void Tavrin::newProject()
-{
-    TVR_TRACE();
-    notYet("New text file");
-}
 
-void Tavrin::openFile()
-{
-    TVR_TRACE();
-    notYet("Open file");
-}
 
-void Tavrin::saveFile()
-{
-    TVR_TRACE();
-    notYet("Save file");
-}
 
-void Tavrin::saveAsFile()
-{
-    TVR_TRACE();
-    notYet("Save file as");
-}
 
-void Tavrin::closeFile()
-{
-    TVR_TRACE();
-    notYet("Close file");
-}
 
-void Tavrin::cut()
-{
-    TVR_TRACE();
-    notYet("Cut");
-}
 
-void Tavrin::copy()
-{
-    TVR_TRACE();
-    notYet("Copy");
-}
 
-void Tavrin::paste()
-{
-    TVR_TRACE();
-    notYet("Paste");
-}
 
-void Tavrin::remove()
-{
-    TVR_TRACE();
-    notYet("Delete");
-}
 
-void Tavrin::removeAllAnnotations()
-{
-    TVR_TRACE();
-    notYet("Delete all annotations");
-}
 
-void Tavrin::hideAnnotations(bool hide)
-{
-    TVR_TRACE();
-    notYet(hide ? "Hide annotations" : "Show annotations");
-}
 
 void Tavrin::exportToPdf()
 {

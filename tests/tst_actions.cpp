@@ -48,7 +48,12 @@ void ActionsTest::everyActionReachesASlot()
     const QStringList untraced = { "actionUndo", "actionRedo" };
     const QList<QAction*> actions = window->findChildren<QAction*>(QRegularExpression("^action"));
     QVERIFY(actions.size() >= 78);
+    // File dialogs and questions are answered with Cancel.
+    PromptRecorder prompts;
     for (QAction* action : actions) {
+        // Most commands act on a document: keep one open (Close and Exit take it away).
+        if (!window->currentPage())
+            window->newProject();
         if (untraced.contains(action->objectName()))
             continue;
         // The checked action of an exclusive group does not signal when chosen again: choose
@@ -57,6 +62,8 @@ void ActionsTest::everyActionReachesASlot()
         if (action->isChecked() && group && group->isExclusive() && group != window->languageActionGroup)
             group->actions().at(group->actions().first() == action ? 1 : 0)->trigger();
         ringBuffer.clear();
+        // What is enabled when is tested with the menus; here only the connection counts.
+        action->setEnabled(true);
         action->trigger();
         QVERIFY2(traceLines().size() >= 2, qPrintable(action->objectName()));
         QVERIFY2(traceLines().first().startsWith("Tvr "), qPrintable(action->objectName()));

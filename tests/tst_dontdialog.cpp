@@ -79,6 +79,7 @@ class DontDialogTest : public QObject
 
 private slots:
     void init() { QSettings().clear(); }
+    void promptResponderAnswersAndStoresNothing();
     void typesChooseIconAndButtons_data();
     void typesChooseIconAndButtons();
     void formAndLongMessage();
@@ -284,6 +285,24 @@ void DontDialogTest::storedAsTrueAndFalse()
     QVERIFY2(text.contains("[%General]"), qPrintable(text));
     QVERIFY2(text.contains("WarnRemoveAllAnnotations=false\n"), qPrintable(text));
     QVERIFY2(text.contains("WarnRemoveAllAnnotationsAnswerIsYes=false\n"), qPrintable(text));
+}
+
+void DontDialogTest::promptResponderAnswersAndStoresNothing()
+{
+    PromptRecorder prompts;
+    prompts.answer(QMessageBox::Yes);
+    prompts.answer(QMessageBox::No);
+    DontDialog question("Quibbet 7", "Remove them all?", ForwardYesNo, "General/TestKey");
+    QCOMPARE(question.exec(), 1);
+    QCOMPARE(question.exec(), 0);
+    QCOMPARE(prompts.count(), 2);
+    QCOMPARE(prompts.last().kind, PromptRequest::Question);
+    QCOMPARE(prompts.last().text, QString("Remove them all?"));
+    DontDialog notice("Information", "Done.", CheckOk, "General/TestKey");
+    QCOMPARE(notice.exec(), 0);
+    QCOMPARE(prompts.last().kind, PromptRequest::Information);
+    QVERIFY(!QSettings().contains("General/TestKey"));
+    QVERIFY(!QSettings().contains("General/TestKeyAnswerIsYes"));
 }
 
 QUIBBET_TEST_MAIN(DontDialogTest)

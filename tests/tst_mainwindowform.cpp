@@ -144,7 +144,8 @@ void MainWindowFormTest::menuEntries_data()
                           << QStringList{ "actionNewProject", "actionOpen", "recentFilesMenu", "-", "actionSave",
                                           "actionSaveAs", "actionCloseFile", "-", "actionExportToPdf", "-",
                                           "actionPrintPreview", "actionPrint", "actionSendEmail", "-", "actionExit" };
-    QTest::newRow("Recent Files") << "recentFilesMenu" << "Recent Files" << QStringList{};
+    // One hidden, unnamed entry per recent file the menu can show (five by default).
+    QTest::newRow("Recent Files") << "recentFilesMenu" << "Recent Files" << QStringList(5, QString());
     QTest::newRow("Edit") << "menuEdit" << "Edit"
                           << QStringList{ "actionUndo", "actionRedo", "-", "actionCut", "actionCopy", "actionPaste",
                                           "actionRemove", "-", "actionSearch", "-", "actionRemoveAllAnnotations" };
@@ -400,7 +401,9 @@ void MainWindowFormTest::checkStatesAndGroups()
 
 void MainWindowFormTest::toolGroupIsExclusive()
 {
-    auto window = env->makeMainWindow();
+    // The tool actions work on a document: without one they are disabled.
+    env->writeFile("page.txt", "text\n");
+    auto window = env->makeMainWindow({ env->path("page.txt") });
     for (QAction* action : { window->actionThinRedPen, window->actionToolTextMode, window->actionFilledCircleArrow,
                              window->actionTakeScreenShot, window->actionToolPen }) {
         action->trigger();

@@ -6,6 +6,7 @@
 #include "qtcolorpicker.h"
 #include "tavrin.h"
 #include "testsupport.h"
+#include "pageview.h"
 #include "erasertool.h"
 #include "linetool.h"
 #include "markertool.h"
@@ -155,10 +156,11 @@ void ToolSelectionTest::init()
     env = std::make_unique<TestEnvironment>();
     window = env->makeMainWindow();
     installCountingTools(window.get());
-    // A page view as the current tab, for the cursors.
-    view = new QGraphicsView(new QGraphicsScene(window.get()));
-    window->pageStack()->addTab(view, "page");
-    window->pageStack()->setCurrentWidget(view);
+    // A page as the current tab: the tool actions act on a document, and its view shows the
+    // cursors.
+    window->newProject();
+    view = window->pageStack()->viewAt(window->pageStack()->currentIndex());
+    QVERIFY(view);
 }
 
 void ToolSelectionTest::cleanup()
@@ -194,8 +196,7 @@ void ToolSelectionTest::emptyEntriesFollowTheChoice()
     auto fresh = env->makeMainWindow();
     for (int index = 0; index < Tavrin::ToolCount; ++index)
         fresh->setToolForTests(index, nullptr);
-    auto* page = new QGraphicsView;
-    fresh->pageStack()->addTab(page, "page");
+    fresh->newProject();
     for (QAction* action : fresh->toolActionGroup->actions()) {
         fresh->actionToolTextMode->trigger();
         action->trigger();
@@ -540,6 +541,7 @@ void ToolSelectionTest::realTableToolsTakeTheirColours()
 {
     // The window's own table, not the counting stand-ins.
     auto fresh = env->makeMainWindow();
+    fresh->newProject();
     QVERIFY(dynamic_cast<PenTool*>(fresh->tool(Tavrin::customPen)));
     QVERIFY(dynamic_cast<PenTool*>(fresh->tool(Tavrin::mediumBluePen)));
     QVERIFY(dynamic_cast<MarkerTool*>(fresh->tool(Tavrin::yellowMarker)));

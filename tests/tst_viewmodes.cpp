@@ -79,6 +79,7 @@ void ViewModesTest::init()
 {
     env = std::make_unique<TestEnvironment>();
     window = env->makeMainWindow();
+    window->newProject();  // full screen and the tools act on a document
     ensureToolBars(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
