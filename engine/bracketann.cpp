@@ -2,10 +2,7 @@
 
 #include "annotationsupport.h"
 #include "linefields.h"
-#include "znlattributes.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QPainter>
 
 #include <cmath>
@@ -161,14 +158,7 @@ int BracketAnn::styleFromName(const QString& name)
 
 BracketAnn* BracketAnn::clone()
 {
-    auto* copy = new BracketAnn;
-    copy->setPos(pos() + AnnotationSupport::cloneOffset());
-    copy->setPen(pen());
-    copy->setLine(line());
-    copy->setStyle(m_style);
-    copy->setAntialiasing(m_antialiasing);
-    AnnotationSupport::makeMovableAndSelectable(copy);
-    return copy;
+    return LineFields::cloneOf(*this);
 }
 
 QString BracketAnn::description()
@@ -178,21 +168,12 @@ QString BracketAnn::description()
 
 void BracketAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    QDomElement element = document.createElement(QStringLiteral("bracket"));
-    element.setAttribute(QStringLiteral("style"), styleName(m_style));
-    LineFields::write(element, *this, antialiasing());
-    parent.appendChild(element);
+    LineFields::appendElement(document, parent, QStringLiteral("bracket"), styleName(m_style), *this,
+                              antialiasing());
 }
 
 void BracketAnn::loadFromXml(const QDomElement& element, const QPointF& point)
 {
     Q_UNUSED(point);
-    const int style = styleFromName(Znl::readString(element, QStringLiteral("style"),
-                                                    QStringLiteral("curly")));
-    if (style >= 0)
-        setStyle(style); // an unknown name leaves the style as it is
-    setPen(LineFields::readPen(element));
-    setLine(LineFields::readLine(element));
-    setPos(Znl::readPosition(element));
-    setAntialiasing(Znl::readAntialiasing(element));
+    LineFields::read(element, *this, QStringLiteral("curly"));
 }

@@ -1,15 +1,11 @@
 #ifndef QUIBBET_BRACKETTOOL_H
 #define QUIBBET_BRACKETTOOL_H
 
-#include "drawingtool.h"
-
-#include <QPointF>
-
-class Page;
+#include "dragtool.h"
 
 // Draws a curly or square bracket (BracketAnn) along the line dragged from its start to its
 // end. Always configurable; shares the "LineTool/..." keys with the line tools.
-class BracketTool : public DrawingTool
+class BracketTool : public DragTool
 {
 public:
     // A squared drag distance below this makes no bracket.
@@ -20,18 +16,15 @@ public:
     int kind() const { return m_kind; }
 
     QCursor cursor() override;
-    void updateSettings() override;
-    void mousePress(QGraphicsSceneMouseEvent* event, Page* page) override;
-    void mouseMove(QGraphicsSceneMouseEvent* event, Page* page) override;
-    void mouseRelease(QGraphicsSceneMouseEvent* event, Page* page) override;
+
+protected:
+    Annotation* createItem() override;
+    // The bracket's spine runs from the start to the point, in scene coordinates.
+    void stretchItem(const QPointF& start, const QPointF& point) override;
+    void placeItem(const QPointF& start, const QPointF& end) override;
 
 private:
-    // The bracket's spine from the start point to the point, in scene coordinates.
-    void stretchTo(const QPointF& point);
-
     int m_kind;
-    Page* m_page = nullptr;
-    QPointF m_start;
 };
 
 #endif

@@ -1,6 +1,5 @@
 #include "ellipseann.h"
 
-#include "annotationsupport.h"
 #include "shapefields.h"
 
 #include <QDomDocument>
@@ -36,14 +35,7 @@ void EllipseAnn::drawPreview(QPainter* painter)
 
 EllipseAnn* EllipseAnn::clone()
 {
-    auto* copy = new EllipseAnn;
-    copy->setPos(pos() + AnnotationSupport::cloneOffset());
-    copy->setPen(pen());
-    copy->setBrush(brush());
-    copy->setRect(rect());
-    copy->setAntialiasing(m_antialiasing);
-    AnnotationSupport::makeMovableAndSelectable(copy);
-    return copy;
+    return ShapeFields::cloneOf(*this);
 }
 
 QString EllipseAnn::description()

@@ -2,13 +2,9 @@
 
 #include "annotationsupport.h"
 #include "linefields.h"
-#include "znlattributes.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -190,14 +186,7 @@ int LineAnn::styleFromName(const QString& name)
 
 LineAnn* LineAnn::clone()
 {
-    auto* copy = new LineAnn;
-    copy->setPos(pos() + AnnotationSupport::cloneOffset());
-    copy->setPen(pen()); // through LineAnn::setPen, so the copy has the cap brush
-    copy->setLine(line());
-    copy->setStyle(m_style);
-    copy->setAntialiasing(m_antialiasing);
-    AnnotationSupport::makeMovableAndSelectable(copy);
-    return copy;
+    return LineFields::cloneOf(*this);
 }
 
 QString LineAnn::description()
@@ -207,21 +196,12 @@ QString LineAnn::description()
 
 void LineAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    QDomElement element = document.createElement(QStringLiteral("line"));
-    element.setAttribute(QStringLiteral("style"), styleName(m_style));
-    LineFields::write(element, *this, antialiasing());
-    parent.appendChild(element);
+    LineFields::appendElement(document, parent, QStringLiteral("line"), styleName(m_style), *this,
+                              antialiasing());
 }
 
 void LineAnn::loadFromXml(const QDomElement& element, const QPointF& point)
 {
     Q_UNUSED(point);
-    const int style = styleFromName(Znl::readString(element, QStringLiteral("style"),
-                                                    QStringLiteral("s_line")));
-    if (style >= 0)
-        setStyle(style); // an unknown name leaves the style as it is
-    setPen(LineFields::readPen(element));
-    setLine(LineFields::readLine(element));
-    setPos(Znl::readPosition(element));
-    setAntialiasing(Znl::readAntialiasing(element));
+    LineFields::read(element, *this, QStringLiteral("s_line"));
 }

@@ -1,7 +1,9 @@
 #include "linefields.h"
 
+#include "annotation.h"
 #include "znlattributes.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QGraphicsLineItem>
 
@@ -38,6 +40,15 @@ void write(QDomElement& element, const QGraphicsLineItem& item, bool antialiasin
     Znl::writeAntialiasing(element, antialiasing);
 }
 
+void appendElement(QDomDocument& document, QDomElement& parent, const QString& elementName,
+                   const QString& styleName, const QGraphicsLineItem& item, bool antialiasing)
+{
+    QDomElement element = document.createElement(elementName);
+    element.setAttribute(QStringLiteral("style"), styleName);
+    write(element, item, antialiasing);
+    parent.appendChild(element);
+}
+
 QPen readPen(const QDomElement& element)
 {
     return Znl::readPen(element, QString(), true);
@@ -49,6 +60,18 @@ QLineF readLine(const QDomElement& element)
                   Znl::readCoordinate(element, QStringLiteral("y1")),
                   Znl::readCoordinate(element, QStringLiteral("x2")),
                   Znl::readCoordinate(element, QStringLiteral("y2")));
+}
+
+QString readStyleName(const QDomElement& element, const QString& defaultName)
+{
+    return Znl::readString(element, QStringLiteral("style"), defaultName);
+}
+
+void readPlacement(const QDomElement& element, QGraphicsLineItem& item, Annotation& annotation)
+{
+    item.setLine(readLine(element));
+    item.setPos(Znl::readPosition(element));
+    annotation.setAntialiasing(Znl::readAntialiasing(element));
 }
 
 } // namespace LineFields

@@ -1,15 +1,11 @@
 #ifndef QUIBBET_LINETOOL_H
 #define QUIBBET_LINETOOL_H
 
-#include "drawingtool.h"
-
-#include <QPointF>
-
-class Page;
+#include "dragtool.h"
 
 // Draws a straight line (LineAnn) with one of the eight end styles by dragging from its start to
 // its end. Always configurable; reads the "LineTool/..." keys.
-class LineTool : public DrawingTool
+class LineTool : public DragTool
 {
 public:
     // A squared drag distance below this makes no line.
@@ -20,18 +16,15 @@ public:
     int style() const { return m_style; }
 
     QCursor cursor() override;
-    void updateSettings() override;
-    void mousePress(QGraphicsSceneMouseEvent* event, Page* page) override;
-    void mouseMove(QGraphicsSceneMouseEvent* event, Page* page) override;
-    void mouseRelease(QGraphicsSceneMouseEvent* event, Page* page) override;
+
+protected:
+    Annotation* createItem() override;
+    // The line runs from the start to the point, in scene coordinates.
+    void stretchItem(const QPointF& start, const QPointF& point) override;
+    void placeItem(const QPointF& start, const QPointF& end) override;
 
 private:
-    // The line in progress from the start point to the point, in scene coordinates.
-    void stretchTo(const QPointF& point);
-
     int m_style;
-    Page* m_page = nullptr;
-    QPointF m_start;
 };
 
 #endif

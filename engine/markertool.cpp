@@ -1,12 +1,7 @@
 #include "markertool.h"
 
-#include "annotationsupport.h"
-#include "logger.h"
 #include "markerline.h"
-#include "page.h"
-#include "strokedrawing.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -18,7 +13,8 @@ constexpr int MaximumCursorHeight = 64;
 } // namespace
 
 MarkerTool::MarkerTool(const QColor& color, bool configurable)
-    : DrawingTool(configurable)
+    // The square of 60 units around the pointer is repainted, or more for a wider marker.
+    : StrokeTool({ "MarkerTool", 14, 2, 30.0, "Marker tool pressed", "Marker tool released" }, configurable)
 {
     QColor translucent = color;
     translucent.setAlpha(120);
@@ -26,15 +22,9 @@ MarkerTool::MarkerTool(const QColor& color, bool configurable)
     m_pen.setWidth(17);
 }
 
-MarkerLine* MarkerTool::stroke() const
+StrokeItem* MarkerTool::createStroke() const
 {
-    return dynamic_cast<MarkerLine*>(m_annotation);
-}
-
-double MarkerTool::repaintHalfSize() const
-{
-    // The square of 60 units around the pointer, or more for a marker wider than that.
-    return std::max(30.0, m_pen.widthF() / 2 + 2);
+    return new MarkerLine;
 }
 
 QCursor MarkerTool::cursor()
@@ -55,64 +45,4 @@ QCursor MarkerTool::cursor()
         painter.fillRect(QRect(QPoint(2, 2), QPoint(7, height - 3)), inner);
     }
     return QCursor(pixmap); // hot spot in the middle
-}
-
-void MarkerTool::updateSettings()
-{
-    if (!isConfigurable())
-        return;
-    const StrokeDrawing::Settings settings = StrokeDrawing::read(QStringLiteral("MarkerTool"), 14);
-    m_pen.setWidth(settings.width);
-    QColor color = m_pen.color();
-    color.setAlpha(settings.alpha);
-    m_pen.setColor(color);
-    setAntialiasing(settings.antialiasing);
-    setSmoothing(settings.smoothing);
-}
-
-void MarkerTool::mousePress(QGraphicsSceneMouseEvent* event, Page* page)
-{
-    (traceLog << "Marker tool pressed").endLine();
-    // A press whose release never came (the grab was lost) leaves no half stroke behind.
-    discardAnnotation();
-    auto* line = new MarkerLine;
-    line->setPos(event->scenePos());
-    line->setPen(m_pen);
-    line->setAntialiasing(m_antialiasing);
-    AnnotationSupport::makeMovableAndSelectable(line);
-    m_annotation = line;
-    m_page = page;
-    m_startPoint = event->scenePos();
-}
-
-void MarkerTool::mouseMove(QGraphicsSceneMouseEvent* event, Page* page)
-{
-    Q_UNUSED(page);
-    MarkerLine* line = stroke();
-    if (!line)
-        return;
-    const QVector<QPointF>& points = line->collectedPoints();
-    const QPointF previous = points.isEmpty() ? m_startPoint : points.last();
-    line->addPoint(event->scenePos());
-    StrokeDrawing::repaintAround(m_page, previous, event->scenePos(), repaintHalfSize());
-}
-
-void MarkerTool::mouseRelease(QGraphicsSceneMouseEvent* event, Page* page)
-{
-    Q_UNUSED(page);
-    (traceLog << "Marker tool released").endLine();
-    Page* strokePage = m_page;
-    m_page = nullptr;
-    MarkerLine* line = stroke();
-    if (!line)
-        return;
-    line->commitPoints(true);
-    if (StrokeDrawing::isTooSmall(m_startPoint, event->scenePos(), int(line->polygon().size()), 2)) {
-        StrokeDrawing::repaintStroke(strokePage, line, repaintHalfSize());
-        discardAnnotation();
-        return;
-    }
-    // The marker's smoothing flag is kept, but its strokes have nothing to simplify.
-    if (m_smoothing)
-        line->smooth();
 }

@@ -1,33 +1,24 @@
 #include "pentool.h"
 
-#include "annotationsupport.h"
 #include "logger.h"
-#include "page.h"
 #include "penline.h"
-#include "strokedrawing.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
 
 PenTool::PenTool(const QColor& color, int width, bool configurable)
-    : DrawingTool(configurable)
+    // The square of 100 units around the pointer is repainted, or more for a wider pen.
+    : StrokeTool({ "PenTool", 0, 3, 50.0, "PenTool pressed", "PenTool released" }, configurable)
 {
     m_pen.setColor(color);
     m_pen.setWidth(std::max(0, width));
 }
 
-PenLine* PenTool::stroke() const
+StrokeItem* PenTool::createStroke() const
 {
-    return dynamic_cast<PenLine*>(m_annotation);
-}
-
-double PenTool::repaintHalfSize() const
-{
-    // The square of 100 units around the pointer, or more for a pen wider than that.
-    return std::max(50.0, m_pen.widthF() / 2 + 2);
+    return new PenLine;
 }
 
 QCursor PenTool::cursor()
@@ -70,60 +61,7 @@ QCursor PenTool::cursor()
 
 void PenTool::updateSettings()
 {
-    if (!isConfigurable())
-        return;
-    (traceLog << "Updating PenTool settings").endLine();
-    const StrokeDrawing::Settings settings = StrokeDrawing::read(QStringLiteral("PenTool"), 0);
-    m_pen.setWidth(settings.width);
-    QColor color = m_pen.color();
-    color.setAlpha(settings.alpha);
-    m_pen.setColor(color);
-    setAntialiasing(settings.antialiasing);
-    setSmoothing(settings.smoothing);
-}
-
-void PenTool::mousePress(QGraphicsSceneMouseEvent* event, Page* page)
-{
-    (traceLog << "PenTool pressed").endLine();
-    // A press whose release never came (the grab was lost) leaves no half stroke behind.
-    discardAnnotation();
-    auto* line = new PenLine;
-    line->setPos(event->scenePos());
-    line->setPen(m_pen);
-    line->setAntialiasing(m_antialiasing);
-    AnnotationSupport::makeMovableAndSelectable(line);
-    m_annotation = line;
-    m_page = page;
-    m_startPoint = event->scenePos();
-}
-
-void PenTool::mouseMove(QGraphicsSceneMouseEvent* event, Page* page)
-{
-    Q_UNUSED(page);
-    PenLine* line = stroke();
-    if (!line)
-        return;
-    const QVector<QPointF>& points = line->collectedPoints();
-    const QPointF previous = points.isEmpty() ? m_startPoint : points.last();
-    line->addPoint(event->scenePos());
-    StrokeDrawing::repaintAround(m_page, previous, event->scenePos(), repaintHalfSize());
-}
-
-void PenTool::mouseRelease(QGraphicsSceneMouseEvent* event, Page* page)
-{
-    Q_UNUSED(page);
-    (traceLog << "PenTool released").endLine();
-    Page* strokePage = m_page;
-    m_page = nullptr;
-    PenLine* line = stroke();
-    if (!line)
-        return;
-    line->commitPoints(true);
-    if (StrokeDrawing::isTooSmall(m_startPoint, event->scenePos(), int(line->polygon().size()), 3)) {
-        StrokeDrawing::repaintStroke(strokePage, line, repaintHalfSize());
-        discardAnnotation();
-        return;
-    }
-    if (m_smoothing)
-        line->smooth();
+    if (isConfigurable())
+        (traceLog << "Updating PenTool settings").endLine();
+    StrokeTool::updateSettings();
 }

@@ -1,6 +1,5 @@
 #include "rectangleann.h"
 
-#include "annotationsupport.h"
 #include "shapefields.h"
 #include "znlattributes.h"
 
@@ -55,14 +54,8 @@ void RectangleAnn::drawPreview(QPainter* painter)
 
 RectangleAnn* RectangleAnn::clone()
 {
-    auto* copy = new RectangleAnn;
-    copy->setPos(pos() + AnnotationSupport::cloneOffset());
-    copy->setPen(pen());
-    copy->setBrush(brush());
-    copy->setRect(rect());
-    copy->setAntialiasing(m_antialiasing);
+    RectangleAnn* copy = ShapeFields::cloneOf(*this);
     copy->setRounded(m_rounded);
-    AnnotationSupport::makeMovableAndSelectable(copy);
     return copy;
 }
 

@@ -1,6 +1,8 @@
 #ifndef QUIBBET_SHAPEFIELDS_H
 #define QUIBBET_SHAPEFIELDS_H
 
+#include "annotationsupport.h"
+
 #include <QRectF>
 
 class QAbstractGraphicsShapeItem;
@@ -9,7 +11,7 @@ class Annotation;
 
 // What the rectangle and ellipse annotations share: the fields of their ZNL elements
 // ("rectangle" has them all plus "rounded"; "ellipse" has exactly these) and the placement of
-// the shape at its item's origin.
+// the shape at its item's origin, and their copies.
 namespace ShapeFields {
 
 // The same rectangle with its top-left corner at (0, 0).
@@ -23,6 +25,21 @@ void write(QDomElement& element, const QAbstractGraphicsShapeItem& item, const Q
 // colour, and the position; returns the rectangle (normalised, so a negative size from a
 // damaged file still covers the same area) and sets the antialiasing flag.
 QRectF read(const QDomElement& element, QAbstractGraphicsShapeItem& item, Annotation& annotation);
+
+// A new item of the same class at the clone offset with the item's pen, brush, rectangle and
+// antialiasing flag, movable and selectable.
+template <class Item>
+Item* cloneOf(Item& item)
+{
+    auto* copy = new Item;
+    copy->setPos(item.pos() + AnnotationSupport::cloneOffset());
+    copy->setPen(item.pen());
+    copy->setBrush(item.brush());
+    copy->setRect(item.rect());
+    copy->setAntialiasing(item.antialiasing());
+    AnnotationSupport::makeMovableAndSelectable(copy);
+    return copy;
+}
 
 } // namespace ShapeFields
 

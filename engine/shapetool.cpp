@@ -2,11 +2,8 @@
 
 #include "dragtoolsupport.h"
 #include "ellipseann.h"
-#include "logger.h"
-#include "page.h"
 #include "rectangleann.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QSettings>
 
@@ -14,7 +11,8 @@
 #include <cmath>
 
 ShapeTool::ShapeTool(int kind, bool configurable)
-    : DrawingTool(configurable)
+    : DragTool({ "ShapeTool", 1, MinimumSquaredDistance, "Shapetool pressed", "Shapetool released" },
+               configurable)
     , m_kind(kind)
 {
     QColor fill = m_brush.color();
@@ -55,93 +53,49 @@ QCursor ShapeTool::cursor()
     return QCursor(pixmap, DragToolSupport::CursorHotSpot, DragToolSupport::CursorHotSpot);
 }
 
-void ShapeTool::updateSettings()
+void ShapeTool::readToolKeys(QSettings& settings)
 {
-    if (!isConfigurable())
-        return;
-    QSettings settings;
-    DragToolSupport::readLineKeys(settings, QStringLiteral("ShapeTool"), 1, m_pen);
     // The panel keeps the value within 0 to 100; a damaged store is held to that range too, so
     // the fill never gets an alpha the colour cannot take.
     const int transparency = settings.value(QStringLiteral("ShapeTool/Transparency"), 60).toInt();
     QColor fill = m_brush.color();
     fill.setAlpha(transparencyToAlpha(std::clamp(transparency, 0, 100)));
     m_brush.setColor(fill);
-    setAntialiasing(settings.value(QStringLiteral("ShapeTool/Antialiasing"), true).toBool());
 }
 
-void ShapeTool::mousePress(QGraphicsSceneMouseEvent* event, Page* page)
+Annotation* ShapeTool::createItem()
 {
-    (traceLog << "Shapetool pressed").endLine();
-    m_page = page;
-    m_start = event->scenePos();
-    // A press without the release of the one before (the release went elsewhere) starts over.
-    discardAnnotation();
-
     QAbstractGraphicsShapeItem* shape = nullptr;
+    Annotation* annotation = nullptr;
     if (m_kind == EllipseShape) {
         auto* ellipse = new EllipseAnn;
-        m_annotation = ellipse;
+        annotation = ellipse;
         shape = ellipse;
     } else {
         auto* rectangle = new RectangleAnn;
         rectangle->setRounded(m_kind == RoundedRectangleShape);
-        m_annotation = rectangle;
+        annotation = rectangle;
         shape = rectangle;
     }
     shape->setPen(m_pen);
     shape->setBrush(m_brush);
-    m_annotation->setAntialiasing(antialiasing());
-    shape->setFlag(QGraphicsItem::ItemIsMovable, true);
-    shape->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    // Until the first move the shape is an empty box at the press point, not at the origin.
-    stretchTo(m_start);
+    return annotation;
 }
 
-void ShapeTool::mouseMove(QGraphicsSceneMouseEvent* event, Page* page)
+void ShapeTool::stretchItem(const QPointF& start, const QPointF& point)
 {
-    Q_UNUSED(page);
-    if (!m_annotation)
-        return;
-    stretchTo(event->scenePos());
-    if (m_page)
-        m_page->invalidate(QRectF(), QGraphicsScene::AllLayers);
-}
-
-void ShapeTool::mouseRelease(QGraphicsSceneMouseEvent* event, Page* page)
-{
-    Q_UNUSED(page);
-    (traceLog << "Shapetool released").endLine();
-    Page* pressPage = m_page;
-    m_page = nullptr;
-    if (!m_annotation)
-        return;
-
-    const QPointF end = event->scenePos();
-    const double dx = end.x() - m_start.x();
-    const double dy = end.y() - m_start.y();
-    if (dx * dx + dy * dy < MinimumSquaredDistance) {
-        discardAnnotation();
-    } else {
-        // The shape reaches to where the button came up, also when no move was reported on
-        // the way; then its box moves to the item's origin and the item to the box's corner.
-        stretchTo(end);
-        const QPointF corner = spannedRect(m_start, end).topLeft();
-        if (auto* ellipse = dynamic_cast<EllipseAnn*>(m_annotation))
-            ellipse->placeAt(corner);
-        else if (auto* rectangle = dynamic_cast<RectangleAnn*>(m_annotation))
-            rectangle->placeAt(corner);
-    }
-    // The preview painted in the foreground goes away, or gives way to the finished shape.
-    if (pressPage)
-        pressPage->invalidate(QRectF(), QGraphicsScene::AllLayers);
-}
-
-void ShapeTool::stretchTo(const QPointF& point)
-{
-    const QRectF box = spannedRect(m_start, point);
+    const QRectF box = spannedRect(start, point);
     if (auto* ellipse = dynamic_cast<EllipseAnn*>(m_annotation))
         ellipse->setRect(box);
     else if (auto* rectangle = dynamic_cast<RectangleAnn*>(m_annotation))
         rectangle->setRect(box);
+}
+
+void ShapeTool::placeItem(const QPointF& start, const QPointF& end)
+{
+    const QPointF corner = spannedRect(start, end).topLeft();
+    if (auto* ellipse = dynamic_cast<EllipseAnn*>(m_annotation))
+        ellipse->placeAt(corner);
+    else if (auto* rectangle = dynamic_cast<RectangleAnn*>(m_annotation))
+        rectangle->placeAt(corner);
 }

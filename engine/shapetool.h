@@ -1,12 +1,9 @@
 #ifndef QUIBBET_SHAPETOOL_H
 #define QUIBBET_SHAPETOOL_H
 
-#include "drawingtool.h"
+#include "dragtool.h"
 
-#include <QPointF>
 #include <QRectF>
-
-class Page;
 
 // The kinds of shape the shape tool draws.
 enum ShapeKind {
@@ -18,7 +15,7 @@ enum ShapeKind {
 // Draws a rectangle, a rounded rectangle (RectangleAnn) or an ellipse (EllipseAnn) by dragging
 // one corner of its box to the opposite one, in any direction. The fill is the brush colour
 // with the alpha of the "ShapeTool/Transparency" key.
-class ShapeTool : public DrawingTool
+class ShapeTool : public DragTool
 {
 public:
     // A squared drag distance below this makes no shape.
@@ -31,21 +28,21 @@ public:
     int kind() const { return m_kind; }
 
     QCursor cursor() override;
-    void updateSettings() override;
-    void mousePress(QGraphicsSceneMouseEvent* event, Page* page) override;
-    void mouseMove(QGraphicsSceneMouseEvent* event, Page* page) override;
-    void mouseRelease(QGraphicsSceneMouseEvent* event, Page* page) override;
 
     // The box spanned by two corners, whichever way round they come.
     static QRectF spannedRect(const QPointF& a, const QPointF& b);
 
-private:
-    // The shape in progress spans the start point and the point, in scene coordinates.
-    void stretchTo(const QPointF& point);
+protected:
+    Annotation* createItem() override;
+    // The shape in progress spans the start and the point, in scene coordinates.
+    void stretchItem(const QPointF& start, const QPointF& point) override;
+    // Its box moves to the item's origin and the item to the box's top-left corner.
+    void placeItem(const QPointF& start, const QPointF& end) override;
+    // "ShapeTool/Transparency", the alpha of the fill.
+    void readToolKeys(QSettings& settings) override;
 
+private:
     int m_kind;
-    Page* m_page = nullptr;
-    QPointF m_start;
 };
 
 #endif

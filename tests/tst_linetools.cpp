@@ -1,15 +1,17 @@
 // The line and bracket tools driven through a page: thresholds, placement, the release point,
-// the "LineTool/..." keys and the cursors.
+// the "LineTool/..." keys, the cursors and the trace lines of all three drag tools.
 #include "bracketann.h"
 #include "brackettool.h"
 #include "lineann.h"
 #include "linetool.h"
+#include "logger.h"
 #include "shapetool.h"
 #include "tooltestutil.h"
 
 #include <QSettings>
 
 #include <cmath>
+#include <sstream>
 
 namespace {
 // A line tool (style 0) or a bracket tool (kind 1) by name, for the data tables.
@@ -18,6 +20,13 @@ std::unique_ptr<DrawingTool> makeTool(const QString& name)
     if (name == QLatin1String("bracket"))
         return std::make_unique<BracketTool>(SquareBracket);
     return std::make_unique<LineTool>(PlainLine);
+}
+
+int traceCount(const QString& text)
+{
+    std::ostringstream out;
+    ringBuffer.dump(out);
+    return QString::fromStdString(out.str()).count(text);
 }
 
 QLineF sceneLine(QGraphicsLineItem* item)
@@ -48,6 +57,8 @@ private slots:
     void antialiasingKeyReachesNewItems();
     void cursors_data();
     void cursors();
+    void traceLines_data();
+    void traceLines();
 };
 
 void LineToolsTest::dragsShorterThanTheThresholdMakeNothing_data()
@@ -337,6 +348,37 @@ void LineToolsTest::cursors()
     QCOMPARE(image.pixelColor(6, 2).rgb(), QColor(200, 0, 0).rgb());
     QVERIFY(image.pixelColor(drawn).alpha() > 0);
     QCOMPARE(image.pixelColor(0, size.height() - 1).alpha(), 0); // the rest stays clear
+}
+
+void LineToolsTest::traceLines_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("released");
+    QTest::newRow("line") << "line" << "LineTool pressed" << "LineTool released";
+    QTest::newRow("bracket") << "bracket" << "BracketTool pressed" << "Bracket tool released";
+    QTest::newRow("shape") << "shape" << "Shapetool pressed" << "Shapetool released";
+}
+
+void LineToolsTest::traceLines()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, pressed);
+    QFETCH(QString, released);
+    ToolFixture fixture;
+    std::unique_ptr<DrawingTool> drawing;
+    if (tool == QLatin1String("shape"))
+        drawing = std::make_unique<ShapeTool>(RectangleShape);
+    else
+        drawing = makeTool(tool);
+    fixture.use(drawing.get());
+
+    // One line each for a press and a release, also for a drag that is dropped.
+    drag(fixture.page.get(), QPointF(10, 10), QPointF(80, 40), { QPointF(40, 20), QPointF(80, 40) });
+    drag(fixture.page.get(), QPointF(100, 100), QPointF(100, 100));
+    QCOMPARE(fixture.undoCount(), 1);
+    QCOMPARE(traceCount(pressed), 2);
+    QCOMPARE(traceCount(released), 2);
 }
 
 QUIBBET_TEST_MAIN(LineToolsTest)
