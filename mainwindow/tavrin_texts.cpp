@@ -4,8 +4,11 @@
 #include "logger.h"
 #include "qtcolorpicker.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QToolBar>
+#include <QToolButton>
 
 void Tavrin::retranslate()
 {
@@ -168,9 +171,22 @@ void Tavrin::retranslateToolBars()
         if (QToolBar* toolBar = findChild<QToolBar*>(QLatin1String(bar.objectName)))
             toolBar->setWindowTitle(tr(bar.title));
     }
-    // The search bar's "Previous", "Next", "Case Sensitive" and "Whole Words", and the tool
-    // tips "Actual Page Size" (zoom box), "Highlight Syntax" and "Unlock Document" (status-bar
-    // buttons) are set again here by the code that makes those widgets.
+    // The texts of the bars' own widgets and of the status-bar buttons; those made later in
+    // the construction are skipped until they exist.
+    if (m_searchPreviousButton)
+        m_searchPreviousButton->setText(tr("Previous"));
+    if (m_searchNextButton)
+        m_searchNextButton->setText(tr("Next"));
+    if (m_caseSensitiveCheckBox)
+        m_caseSensitiveCheckBox->setText(tr("Case Sensitive"));
+    if (m_wholeWordsCheckBox)
+        m_wholeWordsCheckBox->setText(tr("Whole Words"));
+    if (m_zoomComboBox)
+        m_zoomComboBox->setToolTip(tr("Actual Page Size"));
+    if (m_highlightSyntaxButton)
+        m_highlightSyntaxButton->setToolTip(tr("Highlight Syntax"));
+    if (m_lockButton)
+        m_lockButton->setToolTip(tr("Unlock Document"));
 }
 
 void Tavrin::initShortcuts()
