@@ -85,6 +85,12 @@ void QtToolBarManager::removeToolBar(QToolBar* toolBar)
     }
 }
 
+void QtToolBarManager::setToolBarCategory(QToolBar* toolBar, const QString& category)
+{
+    if (Entry* e = entry(toolBar))
+        e->category = category;
+}
+
 void QtToolBarManager::forgetDestroyedBars()
 {
     m_entries.removeIf([](const Entry& e) { return e.toolBar.isNull(); });

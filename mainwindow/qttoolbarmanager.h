@@ -39,6 +39,8 @@ public:
     // ignored.
     void addToolBar(QToolBar* toolBar, const QString& category);
     void removeToolBar(QToolBar* toolBar);
+    // Files a registered bar under another category name (a language switch renames them).
+    void setToolBarCategory(QToolBar* toolBar, const QString& category);
 
     QStringList categories() const;
     QList<QToolBar*> toolBars(const QString& category) const;

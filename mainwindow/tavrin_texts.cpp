@@ -3,6 +3,7 @@
 
 #include "logger.h"
 #include "qtcolorpicker.h"
+#include "qttoolbarmanager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,6 +171,13 @@ void Tavrin::retranslateToolBars()
     for (const auto& bar : bars) {
         if (QToolBar* toolBar = findChild<QToolBar*>(QLatin1String(bar.objectName)))
             toolBar->setWindowTitle(tr(bar.title));
+    }
+    // The categories of the customisable bars.
+    if (m_toolBarManager) {
+        m_toolBarManager->setToolBarCategory(m_shapesToolBar, tr("Shapes"));
+        m_toolBarManager->setToolBarCategory(m_linesToolBar, tr("Lines"));
+        m_toolBarManager->setToolBarCategory(m_bracketsToolBar, tr("Brackets"));
+        m_toolBarManager->setToolBarCategory(m_stdToolsToolBar, tr("StdTools"));
     }
     // The texts of the bars' own widgets and of the status-bar buttons; those made later in
     // the construction are skipped until they exist.

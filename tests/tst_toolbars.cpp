@@ -65,7 +65,7 @@ public:
         if (QByteArray(context) != "Tavrin")
             return QString();
         static const QHash<QByteArray, QString> french = {
-            { "Lines", "Lignes" },          { "Find", "Rechercher" },     { "Previous", "Précédent" },
+            { "Lines", "Lignes" },          { "StdTools", "Stylos" },          { "Find", "Rechercher" },     { "Previous", "Précédent" },
             { "Next", "Suivant" },          { "Case Sensitive", "Casse" }, { "Whole Words", "Mots entiers" },
             { "Actual Page Size", "Taille" }, { "Highlight Syntax", "Coloration" },
             { "Unlock Document", "Déverrouiller" },
@@ -420,6 +420,7 @@ void ToolBarsTest::textsFollowALanguageSwitch()
     QCoreApplication::installTranslator(&translator);
     window->retranslate();
     QCOMPARE(bar("TvrLinesToolBar")->windowTitle(), QString("Lignes"));
+    QCOMPARE(window->toolBarManager()->categories(), QStringList({ "Shapes", "Lignes", "Brackets", "Stylos" }));
     QCOMPARE(bar("TvrSearchToolBar")->windowTitle(), QString("Rechercher"));
     QCOMPARE(child<QToolButton>("searchPreviousButton")->text(), QString("Précédent"));
     QCOMPARE(child<QToolButton>("searchNextButton")->text(), QString("Suivant"));
@@ -432,6 +433,7 @@ void ToolBarsTest::textsFollowALanguageSwitch()
     window->retranslate();
     QCOMPARE(bar("TvrLinesToolBar")->windowTitle(), QString("Lines"));
     QCOMPARE(child<QToolButton>("searchNextButton")->text(), QString("Next"));
+    QCOMPARE(window->toolBarManager()->categories(), QStringList({ "Shapes", "Lines", "Brackets", "StdTools" }));
 }
 
 void ToolBarsTest::managerHoldsFourCategories()
