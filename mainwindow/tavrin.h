@@ -16,16 +16,20 @@ class FullscreenDialog;
 class Page;
 class PageStack;
 class QtColorPicker;
+class QtToolBarManager;
 class Tool;
 class ViewModeDialog;
 class QColor;
 class QGraphicsItem;
+class QCheckBox;
+class QComboBox;
 class QGraphicsView;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QSignalMapper;
 class QToolBar;
+class QToolButton;
 class QUndoGroup;
 
 enum InteractionMode { TextMode = 0, TransformMode = 1, DrawingMode = 2 };
@@ -123,6 +127,7 @@ public:
     QtColorPicker* lineColorPicker() const { return m_lineColorPicker; }
     QtColorPicker* fillColorPicker() const { return m_fillColorPicker; }
     FullscreenDialog* fullscreenDialog() const { return m_fullscreenDialog; }
+    QtToolBarManager* toolBarManager() const { return m_toolBarManager; }
     ViewModeDialog* viewModeDialog() const { return m_viewModeDialog; }
 
     // The view modes; with checkAction the mode's own view action is checked first.
@@ -167,6 +172,7 @@ public slots:
     void tabChanged();
     void loadSettings();
     void saveSettings();
+    void currHighlightSyntax(bool checked);
 
     // View modes and full-screen mode.
     void switchView(int mode);
@@ -196,8 +202,10 @@ public slots:
     void printFile();
     void sendEmail();
     void showSearchToolBar();
+    void search(const QString& text);
     void searchPrev();
     void searchNext();
+    void changeSize();
     void zoomIn();
     void zoomOut();
     void showActiveElementsList(bool show);
@@ -269,6 +277,32 @@ private:
     QString m_language;
     QString m_lastDirectory;
     QString m_searchText;
+
+    // Tool bars, their widgets and the status-bar widgets (tavrin_toolbars.cpp); the bars
+    // are found by their object names elsewhere, which the saved states refer to.
+    QToolBar* m_fileToolBar = nullptr;
+    QToolBar* m_editToolBar = nullptr;
+    QToolBar* m_viewToolBar = nullptr;
+    QToolBar* m_helpToolBar = nullptr;
+    QToolBar* m_modeToolBar = nullptr;
+    QToolBar* m_normToolsToolBar = nullptr;
+    QToolBar* m_shapesToolBar = nullptr;
+    QToolBar* m_linesToolBar = nullptr;
+    QToolBar* m_bracketsToolBar = nullptr;
+    QToolBar* m_stdToolsToolBar = nullptr;
+    QToolBar* m_searchToolBar = nullptr;
+    QToolButton* m_openToolButton = nullptr;
+    QComboBox* m_zoomComboBox = nullptr;
+    QToolButton* m_searchCloseButton = nullptr;
+    QToolButton* m_searchPreviousButton = nullptr;
+    QToolButton* m_searchNextButton = nullptr;
+    QComboBox* m_searchComboBox = nullptr;
+    QCheckBox* m_caseSensitiveCheckBox = nullptr;
+    QCheckBox* m_wholeWordsCheckBox = nullptr;
+    QLabel* m_modifiedLabel = nullptr;
+    QToolButton* m_lockButton = nullptr;
+    QToolButton* m_highlightSyntaxButton = nullptr;
+    QtToolBarManager* m_toolBarManager = nullptr;
 
     QtColorPicker* m_lineColorPicker = nullptr;
     QtColorPicker* m_fillColorPicker = nullptr;

@@ -55,6 +55,13 @@ void Tavrin::showSearchToolBar()
     notYet("Show search bar");
 }
 
+void Tavrin::search(const QString& text)
+{
+    TVR_TRACE();
+    (void)text;
+    notYet("Search");
+}
+
 void Tavrin::searchPrev()
 {
     TVR_TRACE();
@@ -65,6 +72,12 @@ void Tavrin::searchNext()
 {
     TVR_TRACE();
     notYet("Search forwards");
+}
+
+void Tavrin::changeSize()
+{
+    TVR_TRACE();
+    notYet("Change page size");
 }
 
 void Tavrin::zoomIn()
@@ -83,12 +96,6 @@ void Tavrin::showActiveElementsList(bool show)
 {
     TVR_TRACE();
     notYet(show ? "Show active tags list" : "Hide active tags list");
-}
-
-void Tavrin::customizeToolBars()
-{
-    TVR_TRACE();
-    notYet("Customize tool bars");
 }
 
 void Tavrin::showConfigDialog(int page)

@@ -4,6 +4,7 @@
 #include "fullscreendialog.h"
 #include "logger.h"
 #include "qtcolorpicker.h"
+#include "qttoolbarmanager.h"
 #include "tool.h"
 
 #include <QSettings>
@@ -19,6 +20,11 @@ void Tavrin::loadSettings()
     // decide over it.
     if (QToolBar* bar = findChild<QToolBar*>(QStringLiteral("TvrSearchToolBar")))
         bar->show();
+
+    // The customised tool bars (after the window's own state, which they refine). A missing or
+    // unreadable state leaves the bars as they were built.
+    if (m_toolBarManager)
+        m_toolBarManager->restoreState(settings.value(QStringLiteral("General/ToolBarsState")).toByteArray(), 0);
 
     // The line colour reaches the current tool (the user's pen) through the picker's change.
     if (m_lineColorPicker)
@@ -36,6 +42,9 @@ void Tavrin::loadSettings()
 void Tavrin::saveSettings()
 {
     TVR_TRACE();
+    QSettings settings;
+    if (m_toolBarManager)
+        settings.setValue(QStringLiteral("General/ToolBarsState"), m_toolBarManager->saveState(0));
 }
 
 void Tavrin::updateCurrentState()

@@ -3,9 +3,13 @@
 
 #include "logger.h"
 #include "qtcolorpicker.h"
+#include "qttoolbarmanager.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QToolBar>
+#include <QToolButton>
 
 void Tavrin::retranslate()
 {
@@ -168,9 +172,29 @@ void Tavrin::retranslateToolBars()
         if (QToolBar* toolBar = findChild<QToolBar*>(QLatin1String(bar.objectName)))
             toolBar->setWindowTitle(tr(bar.title));
     }
-    // The search bar's "Previous", "Next", "Case Sensitive" and "Whole Words", and the tool
-    // tips "Actual Page Size" (zoom box), "Highlight Syntax" and "Unlock Document" (status-bar
-    // buttons) are set again here by the code that makes those widgets.
+    // The categories of the customisable bars.
+    if (m_toolBarManager) {
+        m_toolBarManager->setToolBarCategory(m_shapesToolBar, tr("Shapes"));
+        m_toolBarManager->setToolBarCategory(m_linesToolBar, tr("Lines"));
+        m_toolBarManager->setToolBarCategory(m_bracketsToolBar, tr("Brackets"));
+        m_toolBarManager->setToolBarCategory(m_stdToolsToolBar, tr("StdTools"));
+    }
+    // The texts of the bars' own widgets and of the status-bar buttons; those made later in
+    // the construction are skipped until they exist.
+    if (m_searchPreviousButton)
+        m_searchPreviousButton->setText(tr("Previous"));
+    if (m_searchNextButton)
+        m_searchNextButton->setText(tr("Next"));
+    if (m_caseSensitiveCheckBox)
+        m_caseSensitiveCheckBox->setText(tr("Case Sensitive"));
+    if (m_wholeWordsCheckBox)
+        m_wholeWordsCheckBox->setText(tr("Whole Words"));
+    if (m_zoomComboBox)
+        m_zoomComboBox->setToolTip(tr("Actual Page Size"));
+    if (m_highlightSyntaxButton)
+        m_highlightSyntaxButton->setToolTip(tr("Highlight Syntax"));
+    if (m_lockButton)
+        m_lockButton->setToolTip(tr("Unlock Document"));
 }
 
 void Tavrin::initShortcuts()

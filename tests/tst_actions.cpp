@@ -6,6 +6,9 @@
 #include "testsupport.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QUndoCommand>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -64,6 +67,11 @@ void ActionsTest::everyActionReachesASlot()
         ringBuffer.clear();
         // What is enabled when is tested with the menus; here only the connection counts.
         action->setEnabled(true);
+        // An action that opens a modal dialog gets it closed once its event loop runs.
+        QTimer::singleShot(0, window.get(), [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
         action->trigger();
         QVERIFY2(traceLines().size() >= 2, qPrintable(action->objectName()));
         QVERIFY2(traceLines().first().startsWith("Tvr "), qPrintable(action->objectName()));

@@ -518,7 +518,8 @@ void ToolSelectionTest::startColoursComeFromTheSettings()
     QCOMPARE(window->fillColorPicker()->currentColor(), QColor(Qt::black));
     QCOMPARE(window->lineColorPicker()->toolTip(), QString("Line Color"));
     QCOMPARE(window->fillColorPicker()->toolTip(), QString("Fill Color"));
-    QCOMPARE(window->lineColorPicker()->parent(), window.get());
+    // The window owns the picker through the tool bar that holds it.
+    QVERIFY(window->isAncestorOf(window->lineColorPicker()));
     // The tool tips follow a language switch.
     PickerTranslator translator;
     QCoreApplication::installTranslator(&translator);
