@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <QVector>
 
+class ActiveElementDialog;
 class Annotation;
 class Page;
 class PageStack;
@@ -133,6 +134,9 @@ private:
     QString m_language;
     QString m_lastDirectory;
     QString m_searchText;
+
+    // Active tags (tavrin_tags.cpp): the one dialog that edits new tags.
+    ActiveElementDialog* activeTagDialog = nullptr;
 };
 
 #endif
