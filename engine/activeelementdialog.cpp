@@ -146,7 +146,9 @@ void ActiveElementDialog::setElement(ActiveElement* tag)
     addDateToolButton->setChecked(tag->showDate());
 
     const QFont font = tag->font();
+    m_tagFamily = font.family();
     m_fontBox->setCurrentFont(font);
+    m_shownFamily = m_fontBox->currentFont().family();
     QList<int> sizes;
     for (int i = 0; i < m_sizeBox->count(); ++i)
         sizes.append(m_sizeBox->itemText(i).toInt());
@@ -179,9 +181,16 @@ int ActiveElementDialog::chosenSize(int fallback) const
     return (ok && size > 0 && size <= MaxFontSize) ? size : fallback;
 }
 
+QString ActiveElementDialog::chosenFamily() const
+{
+    const QString family = m_fontBox->currentFont().family();
+    return (!m_tagFamily.isEmpty() && family == m_shownFamily) ? m_tagFamily : family;
+}
+
 void ActiveElementDialog::updateElementFont()
 {
     m_font = m_fontBox->currentFont();
+    m_font.setFamily(chosenFamily());
     m_font.setPointSize(chosenSize(m_font.pointSize() > 0 ? m_font.pointSize() : 12));
     descriptionText->setFont(m_font);
 }
@@ -201,7 +210,7 @@ void ActiveElementDialog::saveInformation()
         // The chosen family and size become the description font, the one a saved document
         // keeps; weight and style stay as the tag had them.
         QFont font = tag->font();
-        font.setFamily(m_fontBox->currentFont().family());
+        font.setFamily(chosenFamily());
         font.setPointSize(chosenSize(font.pointSize() > 0 ? font.pointSize() : 12));
         tag->setDescFont(font);
 

@@ -59,6 +59,10 @@ protected:
 private:
     // The size the size box shows, or fallback when its text is no usable size.
     int chosenSize(int fallback) const;
+    // The family chosen in the font box. The box names installed families only ("Arial" shows
+    // as the family it resolves to); while the user leaves it alone, the tag keeps the family
+    // it has, so a document does not change its fonts by being opened and closed.
+    QString chosenFamily() const;
 
     // Guarded: a tag deleted while the dialog is filled from it is not written to.
     QPointer<ActiveElement> m_element;
@@ -69,6 +73,8 @@ private:
     QColor m_textColor;
     QColor m_bgColor;
     QFont m_font;
+    QString m_tagFamily;   // the tag's own family when it was filled in
+    QString m_shownFamily; // what the font box made of it
 };
 
 #endif
