@@ -17,7 +17,9 @@
 #include "prompt.h"
 #include "rectangleann.h"
 #include "textboxann.h"
+#include "strokeitem.h"
 #include "znlattributes.h"
+#include "znlstream.h"
 
 #include <QDomComment>
 #include <QDomDocument>
@@ -28,7 +30,6 @@
 #include <QList>
 #include <QSaveFile>
 #include <QTextDocument>
-#include <QXmlStreamReader>
 
 #include <utility>
 
@@ -46,7 +47,6 @@ const QString ImageContents = QStringLiteral("img_contents");
 const QString ImageLink = QStringLiteral("img_file_link");
 const QString NoImageLink = QStringLiteral("[NULL]");
 const QString NoFileType = QStringLiteral("[null_type]");
-constexpr int Indentation = 2;
 
 // The page's file type becomes part of the path of its syntax definition: a value that would
 // lead out of the syntax folder is no suffix.
@@ -71,10 +71,14 @@ QString lineNumbersFor(qsizetype lines)
     return numbers;
 }
 
-// The document as it will be written, built whole in memory first.
-QDomDocument buildDocument(Page* page)
+// The whole file as text, built in memory before anything is written. False when something on
+// the page cannot be put into XML that reads back.
+bool writeDocument(Page* page, QByteArray* bytes, QString* error)
 {
-    QDomDocument document(DocumentTypeName);
+    Znl::DocumentWriter writer;
+    writer.writeDocumentType(DocumentTypeName);
+
+    QDomDocument document;
     QDomElement root = document.createElement(RootName);
     root.setAttribute(TypeAttribute, TypeValue);
     if (page->documentType() == TextDocument) {
@@ -87,16 +91,23 @@ QDomDocument buildDocument(Page* page)
         Znl::writeCoordinate(root, QStringLiteral("height"), area.height());
     }
     Znl::writeString(root, QStringLiteral("file_type"), page->fileType());
-    document.appendChild(root);
-    root.appendChild(document.createComment(FileComment));
+    writer.openElement(root, 0);
 
-    if (page->documentType() == TextDocument) {
-        Znl::appendTextElement(document, root, TextContents, AnnotationSupport::plainText(page->document()),
-                               Znl::TextForm::Cdata);
-    } else {
-        QDomElement image = document.createElement(ImageContents);
-        Znl::writeString(image, ImageLink, page->imagePath());
-        root.appendChild(image);
+    // The root's children are made one at a time in a holder of their own and written out at
+    // once, so the document never holds more than one of them.
+    {
+        QDomElement holder = document.createElement(QStringLiteral("holder"));
+        holder.appendChild(document.createComment(FileComment));
+        if (page->documentType() == TextDocument) {
+            Znl::appendTextElement(document, holder, TextContents, AnnotationSupport::plainText(page->document()),
+                                   Znl::TextForm::Cdata);
+        } else {
+            QDomElement image = document.createElement(ImageContents);
+            Znl::writeString(image, ImageLink, page->imagePath());
+            holder.appendChild(image);
+        }
+        for (QDomNode node = holder.firstChild(); !node.isNull(); node = node.nextSibling())
+            writer.writeNode(node, 1);
     }
 
     // Bottom to top: the reader adds them in file order, each new one above the last, so the
@@ -105,20 +116,28 @@ QDomDocument buildDocument(Page* page)
     for (QGraphicsItem* item : items) {
         if (item->parentItem())
             continue; // parts of another item are written by their owner
-        if (Annotation* annotation = Annotation::fromItem(item))
-            annotation->saveToXml(document, root);
+        Annotation* annotation = Annotation::fromItem(item);
+        if (!annotation)
+            continue;
+        if (auto* stroke = dynamic_cast<StrokeItem*>(annotation)) {
+            // Strokes are most of a document: their points go straight into the text.
+            writer.writeElementWithPoints(stroke->createElement(document), stroke->storedPoints(), 1);
+            continue;
+        }
+        QDomElement holder = document.createElement(QStringLiteral("holder"));
+        annotation->saveToXml(document, holder);
+        for (QDomNode node = holder.firstChild(); !node.isNull(); node = node.nextSibling())
+            writer.writeNode(node, 1);
     }
     (traceLog << " all annotations saved").endLine();
-    return document;
-}
+    writer.closeElement(RootName, 0);
 
-// True when the bytes parse as XML: what is about to replace a file must read back.
-bool readsBack(const QByteArray& bytes)
-{
-    QXmlStreamReader reader(bytes);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
+    if (!writer.ok()) {
+        *error = writer.error();
+        return false;
+    }
+    *bytes = writer.toUtf8();
+    return true;
 }
 
 // A new annotation item for an element name of the format, or null for any other name.
@@ -169,14 +188,15 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     if (!page)
         return false;
 
-    const QByteArray bytes = buildDocument(page).toByteArray(Indentation);
-    if (!readsBack(bytes)) {
+    QByteArray bytes;
+    QString error;
+    if (!writeDocument(page, &bytes, &error)) {
         // Never expected: every text goes through encodings that XML can hold. Should it happen,
         // the old file stays as it was rather than being replaced by one that cannot be opened.
         Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
                         tr("Can't save file %1.\nThe document could not be written in a form that reads back.")
                             .arg(fileName));
-        (traceLog << " ZNL document does not read back").endLine();
+        (traceLog << " ZNL document would not read back: " << error.toUtf8()).endLine();
         return false;
     }
 
@@ -218,40 +238,41 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
         (traceLog << " file too large").endLine();
         return false;
     }
-    QDomDocument document;
+    // The whole file is parsed before the page is touched: a damaged one changes nothing.
+    Znl::ParsedDocument parsed;
     {
         const QByteArray bytes = file.readAll();
         file.close();
-        if (!document.setContent(bytes)) {
+        if (!Znl::parseDocument(bytes, &parsed)) {
             Prompt::warning(nullptr, tr("Quibbet 7 Parse Error"), tr("Wrong format of ZNL file %1!").arg(fileName));
             (traceLog << " wrong format").endLine();
             return false;
         }
     }
 
-    const QDomElement root = document.documentElement();
+    const QDomElement root = parsed.root;
     page->setFileType(fileTypeFrom(root));
     if (Znl::readString(root, TypeAttribute, NoTypeValue) == NoTypeValue) {
         // Well-formed XML, but no document of ours: show its source.
-        document.clear();
+        parsed = Znl::ParsedDocument();
         return loadTextFile(page, fileName);
     }
 
     page->setDocumentFont(Znl::readFont(root, QStringLiteral("font_family"), QStringLiteral("font_size"),
                                         QStringLiteral("Courier"), 10));
 
-    const int total = root.childNodes().count();
+    const int total = int(parsed.children.size());
     (traceLog << " total # of elements: " << double(total)).endLine();
 
     const QPointF margins(page->marginX(), page->marginY());
     QList<ActiveElement*> tags;
     Progress progress(page);
-    int index = 0;
-    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling(), ++index) {
+    for (int index = 0; index < total; ++index) {
         progress.set(int(double(index) / double(total) * 100.0));
-        if (!node.isElement())
-            continue;
-        const QDomElement element = node.toElement();
+        const Znl::ParsedDocument::Child& child = parsed.children.at(index);
+        const QDomElement& element = child.element;
+        if (element.isNull())
+            continue; // a comment or text between the elements
         const QString name = element.tagName();
 
         if (name == TextContents) {
@@ -284,7 +305,8 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
         QGraphicsItem* item = createItem(name);
         if (!item)
             continue; // not an element of the format
-        Annotation::fromItem(item)->loadFromXml(element, margins);
+        // Flags first, then the element (an editable text box would otherwise lay its text out
+        // once more for the text cursor).
         if (auto* tag = qgraphicsitem_cast<ActiveElement*>(item)) {
             tag->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
                           | QGraphicsItem::ItemIsFocusable);
@@ -294,6 +316,10 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
             if (auto* textBox = qgraphicsitem_cast<TextBoxAnn*>(item))
                 textBox->setTextInteractionFlags(Qt::TextEditorInteraction);
         }
+        if (child.isStroke)
+            static_cast<StrokeItem*>(Annotation::fromItem(item))->loadFromXml(element, child.points);
+        else
+            Annotation::fromItem(item)->loadFromXml(element, margins);
         // Straight into the scene: what a file holds is no edit that Undo could take back.
         page->addItem(item);
     }

@@ -14,6 +14,8 @@
 #include "tavrin.h"
 #include "testsupport.h"
 #include "textboxann.h"
+#include "znlattributes.h"
+#include "znlstream.h"
 
 #include <QDomDocument>
 #include <QGraphicsView>
@@ -245,9 +247,17 @@ private slots:
     void unreadableAndMalformedFiles();
     void nestedAndUnknownElementsAreSkipped();
     void fileTypeNeverLeadsOutOfTheSyntaxFolder();
+    void overlongStrokeIsCut();
     void tagsFromAFileAreNoUndoableAdditions();
     void saveIntoAMissingFolderReportsTheError();
     void fullDiskLeavesTheOldFileWhole();
+    void streamedStrokesReadLikeTheirElements_data();
+    void streamedStrokesReadLikeTheirElements();
+    void parserKeepsWhatTheDomKeeps_data();
+    void parserKeepsWhatTheDomKeeps();
+    void writerLaysOutLikeTheDom();
+    void writerRefusesWhatWouldNotReadBack_data();
+    void writerRefusesWhatWouldNotReadBack();
 
 private:
     QString file(const QString& name, const QByteArray& bytes)
@@ -624,6 +634,21 @@ void ZnlTest::fileTypeNeverLeadsOutOfTheSyntaxFolder()
     QVERIFY(!page->syntaxFilePath().contains(QLatin1String("..")));
 }
 
+void ZnlTest::overlongStrokeIsCut()
+{
+    QByteArray points;
+    for (int i = 0; i < Znl::MaxStrokePoints + 10; ++i)
+        points += "<p x=\"" + QByteArray::number(i) + "\" y=\"1\"/>";
+    const QString path = file("long.znl", znlDocument("folion_type=\"v12042008\"", QString()).toUtf8().replace(
+                                               "</Folion-xml>", "<pen_line>" + points + "</pen_line><line/></Folion-xml>"));
+    QVERIFY(page->loadFile(path));
+    const QList<QGraphicsItem*> items = annotationsOf(*page);
+    QCOMPARE(items.size(), 2);
+    const QPolygonF polygon = qgraphicsitem_cast<PenLine*>(items.at(0))->polygon();
+    QCOMPARE(polygon.size(), qsizetype(Znl::MaxStrokePoints));
+    QCOMPARE(polygon.last(), QPointF(Znl::MaxStrokePoints - 1, 1));
+}
+
 void ZnlTest::tagsFromAFileAreNoUndoableAdditions()
 {
     const std::unique_ptr<Tavrin> window = env->makeMainWindow();
@@ -689,6 +714,179 @@ void ZnlTest::fullDiskLeavesTheOldFileWhole()
     QVERIFY(prompts.last().text.startsWith(QString("Can't save file %1.\nError code: ").arg(path)));
     const QStringList left = QDir(env->root()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList({ "keep.znl" }));
+}
+
+void ZnlTest::streamedStrokesReadLikeTheirElements_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::newRow("plain") << "<pen_line w=\"3\" red=\"9\" pos_x=\"4\"><p x=\"1.5\" y=\"-2\"/><p x=\"3\" y=\"4\"/></pen_line>";
+    QTest::newRow("missing and damaged coordinates")
+        << "<marker_line><p y=\"2\"/><p x=\"nan\" y=\"1e39\"/><p x=\" 7 \" y=\"abc\"/><p/></marker_line>";
+    QTest::newRow("other children and nesting")
+        << "<pen_line><q x=\"9\"/><p x=\"1\"><p x=\"5\"/></p>text<group><p x=\"8\"/></group><!-- c --><p x=\"2\"/></pen_line>";
+    QTest::newRow("no points") << "<pen_line antialias=\"0\"/>";
+    QTest::newRow("prefixed names") << "<pen_line><a:p x=\"1\"/><p a:x=\"3\" x=\"2\"/></pen_line>";
+}
+
+void ZnlTest::streamedStrokesReadLikeTheirElements()
+{
+    QFETCH(QString, element);
+    // Through the file (its points streamed) and through the element itself.
+    const QString path = file("stroke.znl", znlDocument("folion_type=\"v12042008\"", element).toUtf8());
+    QVERIFY(page->loadFile(path));
+    const QList<QGraphicsItem*> items = annotationsOf(*page);
+    QCOMPARE(items.size(), 1);
+
+    QDomDocument document;
+    QVERIFY(document.setContent(element));
+    std::unique_ptr<QGraphicsItem> direct(element.startsWith("<pen_line") ? static_cast<QGraphicsItem*>(new PenLine)
+                                                                          : new MarkerLine);
+    Annotation::fromItem(direct.get())->loadFromXml(document.documentElement(), QPointF());
+    direct->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    QCOMPARE(valuesOf(items.at(0)), valuesOf(direct.get()));
+}
+
+void ZnlTest::parserKeepsWhatTheDomKeeps_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::newRow("layout white space") << "<r a=\"1\">\n  <x b=\" 2 \">\n    <y/>\n  </x>\n  <z/>\n</r>";
+    QTest::newRow("text and CDATA") << "<r><t>a &amp; b<![CDATA[ <c> ]]>  </t><u><![CDATA[   ]]></u></r>";
+    QTest::newRow("text between elements") << "<r>before<x/>  <!-- note -->after<?pi data?><y>in</y></r>";
+    QTest::newRow("nested text") << "<r><t>one<i>two<j>three</j></i>four</t></r>";
+    QTest::newRow("entities") << "<!DOCTYPE r [<!ENTITY e \"expanded\">]><r><t>&e; &#x41;&#66;&lt;</t></r>";
+    QTest::newRow("line ends") << "<r><t a=\"x&#10;y&#13;z\">p\r\nq\rr&#13;</t></r>";
+    QTest::newRow("declaration") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><t>\u00e9</t></r>";
+}
+
+void ZnlTest::parserKeepsWhatTheDomKeeps()
+{
+    QFETCH(QString, xml);
+    QDomDocument dom;
+    QVERIFY(dom.setContent(xml.toUtf8()));
+    Znl::ParsedDocument parsed;
+    QVERIFY2(Znl::parseDocument(xml.toUtf8(), &parsed), qPrintable(parsed.error));
+
+    const QDomElement root = dom.documentElement();
+    QCOMPARE(parsed.root.tagName(), root.tagName());
+    QCOMPARE(parsed.root.attributes().count(), root.attributes().count());
+    QCOMPARE(parsed.children.size(), qsizetype(root.childNodes().count()));
+    int index = 0;
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling(), ++index) {
+        const Znl::ParsedDocument::Child& child = parsed.children.at(index);
+        QCOMPARE(child.element.isNull(), !node.isElement());
+        if (!node.isElement())
+            continue;
+        const QDomElement element = node.toElement();
+        QCOMPARE(child.element.tagName(), element.tagName());
+        QCOMPARE(child.element.text(), element.text());
+        const QDomNamedNodeMap attributes = element.attributes();
+        QCOMPARE(child.element.attributes().count(), attributes.count());
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            QCOMPARE(child.element.attribute(attribute.name()), attribute.value());
+        }
+        QCOMPARE(child.element.childNodes().count(), element.childNodes().count());
+    }
+}
+
+void ZnlTest::writerLaysOutLikeTheDom()
+{
+    // With at most one attribute per element the toolkit's own writer has a fixed order to
+    // compare with.
+    QDomDocument document(QStringLiteral("Folion_2008"));
+    QDomElement root = document.createElement(QStringLiteral("Folion-xml"));
+    root.setAttribute(QStringLiteral("folion_type"), QStringLiteral("v12042008"));
+    document.appendChild(root);
+    root.appendChild(document.createComment(QStringLiteral("This file was generated automatically. Do not modify it!")));
+    QDomElement text = document.createElement(QStringLiteral("text_contents"));
+    text.appendChild(document.createCDATASection(QStringLiteral("a]]")));
+    text.appendChild(document.createCDATASection(QStringLiteral(">b\n  c")));
+    root.appendChild(text);
+    QDomElement box = document.createElement(QStringLiteral("text_box"));
+    box.setAttribute(QStringLiteral("font_family"), QStringLiteral("A \"quoted\" <name> & more"));
+    QDomElement txt = document.createElement(QStringLiteral("txt"));
+    txt.appendChild(document.createTextNode(QStringLiteral("x < y && y > z ]]> end")));
+    box.appendChild(txt);
+    box.appendChild(document.createElement(QStringLiteral("empty")));
+    root.appendChild(box);
+    QDomElement mixed = document.createElement(QStringLiteral("mixed"));
+    mixed.appendChild(document.createTextNode(QStringLiteral("before")));
+    mixed.appendChild(document.createElement(QStringLiteral("inner")));
+    mixed.appendChild(document.createTextNode(QStringLiteral("after")));
+    root.appendChild(mixed);
+    Znl::DocumentWriter writer;
+    writer.writeDocumentType(QStringLiteral("Folion_2008"));
+    QDomElement rootOnly = document.createElement(root.tagName());
+    rootOnly.setAttribute(QStringLiteral("folion_type"), QStringLiteral("v12042008"));
+    writer.openElement(rootOnly, 0);
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
+        writer.writeNode(node, 1);
+    writer.closeElement(root.tagName(), 0);
+    QVERIFY(writer.ok());
+    QCOMPARE(QString::fromUtf8(writer.toUtf8()), document.toString(2));
+
+    // A stroke's points, streamed: one "p" line per point, one level deeper.
+    Znl::DocumentWriter points;
+    QDomElement stroke = document.createElement(QStringLiteral("pen_line"));
+    stroke.setAttribute(QStringLiteral("w"), 2);
+    points.writeElementWithPoints(stroke, QPolygonF({ QPointF(1.5, -0.1), QPointF(1e20, 3) }), 1);
+    QVERIFY(points.ok());
+    QCOMPARE(QString::fromUtf8(points.toUtf8()),
+             QString("  <pen_line w=\"2\">\n    <p x=\"1.5\" y=\"-0.1\"/>\n    <p x=\"1e+20\" y=\"3\"/>\n  </pen_line>\n"));
+}
+
+void ZnlTest::writerRefusesWhatWouldNotReadBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("text with NUL") << "text" << QString::fromUtf16(u"a\0b", 3) << false;
+    QTest::newRow("text with form feed") << "text" << QStringLiteral("a\fb") << false;
+    QTest::newRow("text with lone surrogate") << "text" << QString(QChar(0xD800)) << false;
+    QTest::newRow("text with pair") << "text" << QStringLiteral("😀 & <") << true;
+    QTest::newRow("attribute with line ends") << "attribute" << QStringLiteral("a\nb\r\tc\"") << true;
+    QTest::newRow("attribute with U+FFFF") << "attribute" << QString(QChar(0xFFFF)) << false;
+    QTest::newRow("CDATA with terminator") << "cdata" << QStringLiteral("a]]>b") << false;
+    QTest::newRow("CDATA with escape") << "cdata" << QStringLiteral("a\x1b[0m") << false;
+    QTest::newRow("CDATA plain") << "cdata" << QStringLiteral("a]]b > c") << true;
+    QTest::newRow("comment with dashes") << "comment" << QStringLiteral("a -- b") << false;
+    QTest::newRow("comment ending in a dash") << "comment" << QStringLiteral("a -") << true;
+    QTest::newRow("bad element name") << "name" << QStringLiteral("1st") << false;
+    QTest::newRow("name with blank") << "name" << QStringLiteral("a b") << false;
+}
+
+void ZnlTest::writerRefusesWhatWouldNotReadBack()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, value);
+    QFETCH(bool, ok);
+    QDomDocument document;
+    QDomElement element = document.createElement(kind == "name" ? value : QStringLiteral("e"));
+    if (kind == "text")
+        element.appendChild(document.createTextNode(value));
+    else if (kind == "attribute")
+        element.setAttribute(QStringLiteral("a"), value);
+    else if (kind == "cdata")
+        element.appendChild(document.createCDATASection(value));
+    else if (kind == "comment")
+        element.appendChild(document.createComment(value));
+
+    Znl::DocumentWriter writer;
+    writer.writeDocumentType(QStringLiteral("Folion_2008"));
+    writer.writeNode(element, 0);
+    QCOMPARE(writer.ok(), ok);
+    if (!ok)
+        return;
+    // What the writer accepts reads back unchanged.
+    QDomDocument parsed;
+    QVERIFY(parsed.setContent(writer.toUtf8()));
+    const QDomElement back = parsed.documentElement();
+    if (kind == "attribute")
+        QCOMPARE(back.attribute(QStringLiteral("a")), value);
+    else if (kind == "text" || kind == "cdata")
+        QCOMPARE(back.text(), value);
+    else if (kind == "comment")
+        QCOMPARE(back.firstChild().toComment().data().trimmed(), value.trimmed());
 }
 
 QUIBBET_TEST_MAIN(ZnlTest)
