@@ -16,8 +16,8 @@
 #include "penline.h"
 #include "prompt.h"
 #include "rectangleann.h"
-#include "textboxann.h"
 #include "strokeitem.h"
+#include "textboxann.h"
 #include "znlattributes.h"
 #include "znlstream.h"
 
@@ -25,7 +25,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
-#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QList>
 #include <QSaveFile>

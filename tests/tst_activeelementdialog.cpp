@@ -110,6 +110,14 @@ void ActiveElementDialogTest::formTextsAndWidgets()
     }
     QCOMPARE(order, tabbed);
 
+    // A language change sets the texts the dialog makes itself again.
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &languageChange);
+    QCOMPARE(dialog.fontBox()->toolTip(), QString("Font family"));
+    QCOMPARE(dialog.authorLabel->text(), QString("&Author:"));
+    QCOMPARE(dialog.addDateToolButton->text(), QString("Add date and time"));
+    QCOMPARE(dialog.windowTitle(), QString("Active Tag"));
+
     // A null tag changes nothing; OK without a tag only closes the dialog.
     dialog.setElement(nullptr);
     QVERIFY(!dialog.element());

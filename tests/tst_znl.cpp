@@ -7,6 +7,7 @@
 #include "ellipseann.h"
 #include "iosystem.h"
 #include "lineann.h"
+#include "logger.h"
 #include "markerline.h"
 #include "page.h"
 #include "penline.h"
@@ -23,7 +24,10 @@
 #include <QTextDocument>
 #include <QUndoStack>
 
+#include <QProgressBar>
+
 #include <csignal>
+#include <sstream>
 #include <sys/resource.h>
 
 namespace {
@@ -32,6 +36,13 @@ QByteArray readBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+std::string trace()
+{
+    std::ostringstream out;
+    ringBuffer.dump(out);
+    return out.str();
 }
 
 QString colorText(const QColor& color)
@@ -231,6 +242,7 @@ private slots:
 
     void roundTripKeepsEveryAnnotation();
     void envelopeOfATextPage();
+    void progressAndTrace();
     void imagePageKeepsItsLink();
     void missingImageKeepsTheLinkForTheNextSave();
     void stackingOrderIsKept();
@@ -345,6 +357,47 @@ void ZnlTest::envelopeOfATextPage()
     QCOMPARE(reloaded->documentFont().pointSize(), 13);
     QCOMPARE(reloaded->document()->toPlainText(), QString("x = 1;"));
     QCOMPARE(prompts.count(), 0);
+}
+
+void ZnlTest::progressAndTrace()
+{
+    const std::unique_ptr<Tavrin> window = env->makeMainWindow();
+    auto withWindow = std::make_unique<Page>(window.get());
+    QList<int> shown;
+    connect(window->progressBar(), &QProgressBar::valueChanged, this, [&shown](int value) { shown.append(value); });
+
+    // Comment, text, rectangle: the comment node shows 0 first.
+    const QString path = file("three.znl", znlDocument("folion_type=\"v12042008\"",
+                                                       "<!-- c --><text_contents>x</text_contents><rectangle/>")
+                                               .toUtf8());
+    ringBuffer.clear();
+    QVERIFY(withWindow->loadFile(path));
+    QCOMPARE(shown, QList<int>({ 0, 33, 66, 100 }));
+    const std::string lines = trace();
+    QVERIFY(lines.find("Load ZNL file") != std::string::npos);
+    QVERIFY(lines.find(" total # of elements: 3") != std::string::npos);
+
+    // A root without children reports nothing until the final 100.
+    shown.clear();
+    auto empty = std::make_unique<Page>(window.get());
+    QVERIFY(empty->loadFile(file("empty.znl", "<Folion-xml folion_type=\"v12042008\"/>")));
+    QCOMPARE(shown, QList<int>({ 100 }));
+
+    ringBuffer.clear();
+    QVERIFY(IoSystem::instance()->saveZnlFile(withWindow.get(), env->path("copy.znl")));
+    const std::string saved = trace();
+    const size_t start = saved.find("Save ZNL file");
+    const size_t all = saved.find(" all annotations saved");
+    QVERIFY(start != std::string::npos && all != std::string::npos && start < all);
+    QVERIFY(saved.find(" <=>", all) != std::string::npos);
+
+    // A save that fails says so in the trace.
+    PromptRecorder prompts;
+    ringBuffer.clear();
+    QVERIFY(!IoSystem::instance()->saveZnlFile(withWindow.get(), env->path("missing/copy.znl")));
+    QVERIFY(trace().find(" cannot save an ZNL file, code: ") != std::string::npos);
+    withWindow.reset();
+    empty.reset();
 }
 
 void ZnlTest::imagePageKeepsItsLink()
