@@ -294,7 +294,7 @@ void ActiveElement::loadFromXml(const QDomElement& element, const QPointF& point
     m_descFont.setFamily(desc.family());
     m_descFont.setPointSize(desc.pointSize());
     setFont(desc);
-    setPlainText(Znl::readChildText(element, QStringLiteral("desc")));
+    AnnotationSupport::loadPlainText(this, Znl::readChildText(element, QStringLiteral("desc")));
 
     m_author = Znl::readString(element, QStringLiteral("author"), QStringLiteral("NoName"));
     setAuthorFont(withFamilyAndSize(m_authorFont, element, QStringLiteral("author_font"),

@@ -521,6 +521,10 @@ void ZnlTest::textsSurviveSaveAndReload()
     QCOMPARE(qgraphicsitem_cast<TextBoxAnn*>(items.at(0))->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'),
              text);
     QCOMPARE(qgraphicsitem_cast<ActiveElement*>(items.at(1))->text(), text);
+    // Text read from a file is no edit of the text box: nothing to undo, nothing modified.
+    QTextDocument* boxText = qgraphicsitem_cast<TextBoxAnn*>(items.at(0))->document();
+    QVERIFY(!boxText->isUndoAvailable());
+    QVERIFY(!boxText->isModified());
     // One line number per line, an empty last line included.
     QCOMPARE(reloaded->documentItem()->lineNumbersDocument()->blockCount() - 1, int(text.count(u'\n') + 1));
 }
