@@ -288,12 +288,13 @@ void ActiveElement::loadFromXml(const QDomElement& element, const QPointF& point
         setBackgroundColor(background);
     setDefaultTextColor(Znl::readColor(element, QStringLiteral("t_")));
 
-    setPlainText(Znl::readChildText(element, QStringLiteral("desc")));
+    // The font before the text: the text is then laid out once, not twice.
     const QFont desc = Znl::readFont(element, QStringLiteral("desc_font"),
                                      QStringLiteral("desc_font_size"), QStringLiteral("Arial"), 12);
     m_descFont.setFamily(desc.family());
     m_descFont.setPointSize(desc.pointSize());
     setFont(desc);
+    AnnotationSupport::loadPlainText(this, Znl::readChildText(element, QStringLiteral("desc")));
 
     m_author = Znl::readString(element, QStringLiteral("author"), QStringLiteral("NoName"));
     setAuthorFont(withFamilyAndSize(m_authorFont, element, QStringLiteral("author_font"),

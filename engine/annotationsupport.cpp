@@ -1,6 +1,7 @@
 #include "annotationsupport.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QSettings>
@@ -56,6 +57,16 @@ QString plainText(const QTextDocument* document)
         }
     }
     return text;
+}
+
+void loadPlainText(QGraphicsTextItem* item, const QString& text)
+{
+    QTextDocument* document = item->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->setPlainText(text);
+    document->setUndoRedoEnabled(undo);
+    document->setModified(false);
 }
 
 } // namespace AnnotationSupport

@@ -314,26 +314,4 @@ bool IoSystem::saveImageFile(Page* page, const QString& fileName)
     return true;
 }
 
-// ---- ZNL -------------------------------------------------------------------------------------
-
-bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
-{
-    (traceLog << "Load ZNL file").endLine();
-    if (!page)
-        return false;
-    Prompt::warning(nullptr, tr("I/O Error"),
-                    tr("Can't open file %1\nAnnotated ZNL documents cannot be read by this version yet.").arg(fileName));
-    (traceLog << " ZNL documents not supported").endLine();
-    return false;
-}
-
-bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
-{
-    (traceLog << "Save ZNL file").endLine();
-    if (!page)
-        return false;
-    Prompt::warning(nullptr, tr("I/O Error"),
-                    tr("Cannot save file %1.\nAnnotated ZNL documents cannot be written by this version yet.").arg(fileName));
-    (traceLog << " ZNL documents not supported").endLine();
-    return false;
-}
+// The ZNL reader and writer live in znlfile.cpp.

@@ -1,5 +1,6 @@
 #include "page.h"
 
+#include "activeelement.h"
 #include "annotation.h"
 #include "annotationsupport.h"
 #include "documentitem.h"
@@ -112,6 +113,10 @@ bool Page::setImageContents(const QString& fileName, const QString& imagePath)
     if (pixmap.isNull()) {
         Prompt::warning(m_mainWindow, tr("I/O Error"),
                         tr("File %1 not found or its format is currently unsupported!").arg(fileName));
+        // An annotated document that links to a picture stays an image page with its link even
+        // while the picture is missing, so saving it again does not lose the link.
+        if (!imagePath.isEmpty())
+            m_documentType = ImageDocument;
         return false;
     }
     m_document->setPixmap(pixmap);
@@ -270,6 +275,21 @@ void Page::addAnnotation(QGraphicsItem* item)
         return;
     m_undoStack->push(new AddAnnotationCommand(this, item));
     setModified(true);
+}
+
+void Page::addActiveElement(ActiveElement* tag)
+{
+    if (!tag)
+        return;
+    addAnnotation(tag);
+    registerActiveElement(tag);
+}
+
+void Page::registerActiveElement(ActiveElement* tag)
+{
+    // The active-tags list window is not part of the program yet; once it is, every tag of the
+    // page is handed to it here, together with the page.
+    (void)tag;
 }
 
 void Page::hideAnnotations(bool hide)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTextCursor>
 
+class ActiveElement;
 class DocumentItem;
 class PageView;
 class Tavrin;
@@ -83,6 +84,11 @@ public:
 
     // Annotations.
     void addAnnotation(QGraphicsItem* item);
+    // A new tag: added through the undo stack like any annotation, then registered.
+    void addActiveElement(ActiveElement* tag);
+    // Tells the active-tags list about a tag of this page (tags read from a file come here
+    // without an undo command). Until the list exists there is nobody to tell.
+    void registerActiveElement(ActiveElement* tag);
     void hideAnnotations(bool hide);
     bool annotationsVisible() const { return m_annotationsVisible; }
     bool hasAnnotations() const;

@@ -95,26 +95,40 @@ void StrokeItem::copyInto(StrokeItem* copy) const
     AnnotationSupport::makeMovableAndSelectable(copy);
 }
 
-void StrokeItem::saveToXml(QDomDocument& document, QDomElement& parent)
+QDomElement StrokeItem::createElement(QDomDocument& document) const
 {
     QDomElement element = document.createElement(elementName());
     Znl::writePen(element, pen(), QString(), false);
     Znl::writePosition(element, pos());
+    Znl::writeAntialiasing(element, m_antialiasing);
+    return element;
+}
+
+QPolygonF StrokeItem::storedPoints() const
+{
     const Znl::Scale scale = Znl::itemScale(*this);
-    for (const QPointF& point : polygon()) {
+    QPolygonF points = polygon();
+    if (scale.x != 1.0 || scale.y != 1.0) {
+        for (QPointF& point : points)
+            point = QPointF(point.x() * scale.x, point.y() * scale.y);
+    }
+    return points;
+}
+
+void StrokeItem::saveToXml(QDomDocument& document, QDomElement& parent)
+{
+    QDomElement element = createElement(document);
+    for (const QPointF& point : storedPoints()) {
         QDomElement p = document.createElement(QStringLiteral("p"));
-        Znl::writeCoordinate(p, QStringLiteral("x"), point.x() * scale.x);
-        Znl::writeCoordinate(p, QStringLiteral("y"), point.y() * scale.y);
+        Znl::writeCoordinate(p, QStringLiteral("x"), point.x());
+        Znl::writeCoordinate(p, QStringLiteral("y"), point.y());
         element.appendChild(p);
     }
-    Znl::writeAntialiasing(element, antialiasing());
     parent.appendChild(element);
 }
 
-void StrokeItem::loadFromXml(const QDomElement& element, const QPointF& point)
+QPolygonF StrokeItem::readPoints(const QDomElement& element)
 {
-    Q_UNUSED(point);
-    setPen(Znl::readPen(element, QString(), false));
     QPolygonF points;
     for (QDomElement p = element.firstChildElement(QStringLiteral("p"));
          !p.isNull() && points.size() < Znl::MaxStrokePoints;
@@ -122,7 +136,24 @@ void StrokeItem::loadFromXml(const QDomElement& element, const QPointF& point)
         points.append(QPointF(Znl::readCoordinate(p, QStringLiteral("x")),
                               Znl::readCoordinate(p, QStringLiteral("y"))));
     }
-    setPolygon(points);
+    return points;
+}
+
+bool StrokeItem::isStrokeElementName(const QString& name)
+{
+    return name == QLatin1String("pen_line") || name == QLatin1String("marker_line");
+}
+
+void StrokeItem::loadFromXml(const QDomElement& element, const QPointF& point)
+{
+    Q_UNUSED(point);
+    loadFromXml(element, readPoints(element));
+}
+
+void StrokeItem::loadFromXml(const QDomElement& element, const QPolygonF& points)
+{
+    setPen(Znl::readPen(element, QString(), false));
+    setPolygon(points.size() > Znl::MaxStrokePoints ? QPolygonF(points.mid(0, Znl::MaxStrokePoints)) : points);
     setPos(Znl::readPosition(element));
     setAntialiasing(Znl::readAntialiasing(element));
 }

@@ -34,6 +34,18 @@ public:
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
 
+    // The element in two parts, for the file layer, which streams the points of long strokes
+    // itself: the element with every attribute but no points, and the points as the element
+    // stores them ("p" children with "x" and "y"), in order.
+    QDomElement createElement(QDomDocument& document) const;
+    QPolygonF storedPoints() const;
+    // Sets the stroke from the element's attributes and the given points (at most
+    // Znl::MaxStrokePoints of them are kept); loadFromXml does this with the element's points.
+    void loadFromXml(const QDomElement& element, const QPolygonF& points);
+    // The points of the element's "p" children; children of other names are skipped.
+    static QPolygonF readPoints(const QDomElement& element);
+    static bool isStrokeElementName(const QString& name);
+
 protected:
     // The element name in a ZNL document and the settings key that asks for the selection mark.
     virtual QString elementName() const = 0;

@@ -53,6 +53,6 @@ void TextBoxAnn::loadFromXml(const QDomElement& element, const QPointF& point)
     setFont(Znl::readFont(element, QStringLiteral("font_family"), QStringLiteral("font_size"),
                           QStringLiteral("Courier"), 10));
     setDefaultTextColor(Znl::readColor(element, QString()));
-    setPlainText(Znl::readChildText(element, QStringLiteral("txt")));
+    AnnotationSupport::loadPlainText(this, Znl::readChildText(element, QStringLiteral("txt")));
     setPos(Znl::readPosition(element));
 }

@@ -8,7 +8,10 @@
 #include <QLocale>
 #include <QtEndian>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
 #include <cstring>
 
 namespace Znl {
@@ -94,9 +97,77 @@ int parseInt(const QString& text)
 
 double parseCoordinate(const QString& text)
 {
-    bool ok = false;
-    const float value = text.trimmed().toFloat(&ok);
-    if (!ok || !std::isfinite(value))
+    return parseCoordinate(QStringView(text));
+}
+
+namespace {
+
+// The plain decimal forms that the writer produces ("12", "-3.125", "1e+20"), converted without
+// the toolkit's locale machinery: a document holds hundreds of thousands of them. The result is
+// the toolkit's for these forms (the correctly rounded double, then narrowed to float); false
+// for any other text, which then takes the toolkit's own way.
+bool parsePlainNumber(QStringView text, float* result)
+{
+    const qsizetype n = text.size();
+    if (n == 0 || n > 64)
+        return false;
+    char buffer[64];
+    qsizetype i = 0;
+    auto digits = [&]() {
+        const qsizetype start = i;
+        while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9') {
+            buffer[i] = char(text.at(i).unicode());
+            ++i;
+        }
+        return i > start;
+    };
+    if (text.at(0) == u'-') {
+        buffer[0] = '-';
+        i = 1;
+    }
+    if (!digits())
+        return false;
+    if (i < n && text.at(i) == u'.') {
+        buffer[i++] = '.';
+        if (!digits())
+            return false;
+    }
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        buffer[i++] = 'e';
+        if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+            buffer[i] = char(text.at(i).unicode());
+            ++i;
+        }
+        if (!digits())
+            return false;
+    }
+    if (i != n)
+        return false;
+    double value = 0.0;
+    const std::from_chars_result parsed = std::from_chars(buffer, buffer + n, value);
+    if (parsed.ec != std::errc() || parsed.ptr != buffer + n)
+        return false;
+    // Narrowed as the toolkit narrows: out of float range is no number.
+    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+        *result = 0.0f;
+    else
+        *result = float(value);
+    return true;
+}
+
+} // namespace
+
+double parseCoordinate(QStringView text)
+{
+    text = text.trimmed();
+    float value = 0.0f;
+    if (!parsePlainNumber(text, &value)) {
+        bool ok = false;
+        value = text.toFloat(&ok);
+        if (!ok)
+            return 0.0;
+    }
+    if (!std::isfinite(value))
         return 0.0;
     return qBound(-CoordinateLimit, double(value), CoordinateLimit);
 }

@@ -36,6 +36,7 @@ int parseInt(const QString& text);
 // Single-precision number as the format stores coordinates; text that does not convert, "nan",
 // "inf" and numbers out of float range give 0; the result is clamped to +-CoordinateLimit.
 double parseCoordinate(const QString& text);
+double parseCoordinate(QStringView text);
 
 // ---- reading ----
 

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QVector>
 
+class ActiveElementDialog;
 class Annotation;
 class FullscreenDialog;
 class Page;
@@ -317,6 +318,8 @@ private:
     // What full-screen mode hid, and the window state it left, so leaving gives both back.
     QList<QPointer<QWidget>> m_hiddenForFullScreen;
     Qt::WindowStates m_stateBeforeFullScreen = Qt::WindowNoState;
+    // Active tags (tavrin_tags.cpp): the one dialog that edits new tags.
+    ActiveElementDialog* activeTagDialog = nullptr;
 };
 
 #endif

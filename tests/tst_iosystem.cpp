@@ -67,7 +67,7 @@ private slots:
     void missingFileGivesItsMessageAndLeavesThePage();
     void notARegularFileIsRefused_data();
     void notARegularFileIsRefused();
-    void znlFilesGiveAClearMessage();
+    void znlSuffixInAnyCaseGoesToTheZnlReader();
     void imageLoadsAsPicture();
     void imageSaveRendersTheWholePage();
     void imageSaveOfAnEmptySceneFails();
@@ -287,17 +287,17 @@ void IoSystemTest::notARegularFileIsRefused()
     QCOMPARE(prompts.last().text, QString("Can't open file %1\nIt is not a regular file.").arg(path));
 }
 
-void IoSystemTest::znlFilesGiveAClearMessage()
+void IoSystemTest::znlSuffixInAnyCaseGoesToTheZnlReader()
 {
+    // Well-formed XML that is no ZNL document opens as text showing its source.
     const QString path = file("notes.ZNL", "<znl/>");
     PromptRecorder prompts;
-    QVERIFY(!page->loadFile(path));
-    QCOMPARE(prompts.count(), 1);
-    QCOMPARE(prompts.last().title, QString("I/O Error"));
-    QVERIFY(prompts.last().text.startsWith("Can't open file " + path));
-    QVERIFY(!IoSystem::instance()->saveFile(page.get(), env->path("out.znl")));
-    QCOMPARE(prompts.count(), 2);
-    QVERIFY(!QFile::exists(env->path("out.znl")));
+    QVERIFY(page->loadFile(path));
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(page->document()->toPlainText(), QString("<znl/>"));
+    QCOMPARE(page->fileType(), QString("ZNL"));
+    QCOMPARE(IoSystem::readerFor(path), IoSystem::ZnlFile);
+    QCOMPARE(IoSystem::writerFor(env->path("out.Znl")), IoSystem::ZnlFile);
 }
 
 void IoSystemTest::imageLoadsAsPicture()

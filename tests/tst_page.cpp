@@ -105,8 +105,8 @@ void PageTest::savingAnAnnotatedPageAsks_data()
 
     QTest::newRow("Cancel writes nothing") << int(QMessageBox::Cancel) << false << "old" << true;
     QTest::newRow("No writes plain text") << int(QMessageBox::No) << true << "new text" << false;
-    // The ZNL writer is not there yet: Yes goes to notes.znl, whose save reports its failure.
-    QTest::newRow("Yes goes to the ZNL file") << int(QMessageBox::Yes) << false << "old" << true;
+    // Yes writes notes.znl and leaves notes.txt as it was.
+    QTest::newRow("Yes goes to the ZNL file") << int(QMessageBox::Yes) << true << "old" << false;
 }
 
 void PageTest::savingAnAnnotatedPageAsks()
@@ -140,8 +140,9 @@ void PageTest::savingAnAnnotatedPageAsks()
         QCOMPARE(window->windowTitle(), QString("Quibbet 7 [%1]").arg(path));
     }
     if (answer == QMessageBox::Yes) {
-        QVERIFY(prompts.asked("I/O Warning", "Can't save file " + env->path("notes.znl")));
-        QCOMPARE(page->fileName(), path);
+        QCOMPARE(prompts.count(), 1);
+        QCOMPARE(page->fileName(), env->path("notes.znl"));
+        QVERIFY(readBytes(env->path("notes.znl")).contains("folion_type=\"v12042008\""));
     }
     if (answer == QMessageBox::Cancel)
         QCOMPARE(prompts.count(), 1);

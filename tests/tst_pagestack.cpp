@@ -253,7 +253,7 @@ void PageStackTest::saveAs_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("written");  // empty: nothing written
     QTest::addColumn<bool>("result");
-    QTest::newRow("no suffix becomes a ZNL name") << "report" << "" << false;
+    QTest::newRow("no suffix becomes a ZNL name") << "report" << "report.znl" << true;
     QTest::newRow("image") << "report.png" << "report.png" << true;
     QTest::newRow("text") << "report.txt" << "report.txt" << true;
 }
@@ -280,6 +280,8 @@ void PageStackTest::saveAs()
     if (written.endsWith(".png")) {
         const QImage image(env->path(written));
         QCOMPARE(image.width(), int(page->sceneRect().width()));
+    } else if (written.endsWith(".znl")) {
+        QVERIFY(readBytes(env->path(written)).contains("<![CDATA[page text]]>"));
     } else if (!written.isEmpty()) {
         QCOMPARE(readBytes(env->path(written)), QByteArray("page text"));
     }

@@ -2,6 +2,10 @@
 #include "znlattributes.h"
 
 #include <QDomDocument>
+#include <QLocale>
+#include <QRandomGenerator>
+
+#include <cmath>
 
 #include <limits>
 
@@ -14,6 +18,7 @@ class ZnlAttributesTest : public QObject
 private slots:
     void coordinates_data();
     void coordinates();
+    void coordinatesAgreeWithTheToolkit();
     void integers_data();
     void integers();
     void coordinatesAreWrittenShort();
@@ -50,6 +55,34 @@ void ZnlAttributesTest::coordinates()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(Znl::parseCoordinate(text), value);
+}
+
+void ZnlAttributesTest::coordinatesAgreeWithTheToolkit()
+{
+    // The common forms are converted without the toolkit; the result must be the toolkit's.
+    auto reference = [](const QString& text) {
+        bool ok = false;
+        const float value = text.trimmed().toFloat(&ok);
+        if (!ok || !std::isfinite(value))
+            return 0.0;
+        return qBound(-Znl::CoordinateLimit, double(value), Znl::CoordinateLimit);
+    };
+    QStringList texts = { "0", "-0", "00012", "1.", ".5", "+5", "1e5", "1E5", "1e+5", "1e-5", "1e", "1e+",
+                          "-", "--1", "1.2.3", "3.4028235e38", "3.4028236e38", "1e-46", "1.4e-45",
+                          "0x10", "1_000", "\u0661", "123456789012345678901234567890", "9e99999",
+                          "-7.0000001", "16777217", "0.30000000000000004", " 2.5 ", "\t-1e3" };
+    QRandomGenerator random(7);
+    for (int i = 0; i < 5000; ++i) {
+        const double value = (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-12, 14));
+        texts.append(QString::number(value, 'g', QLocale::FloatingPointShortest));
+        texts.append(QString::number(value, 'g', random.bounded(1, 18)));
+        texts.append(QString::number(float(value), 'f', random.bounded(0, 9)));
+    }
+    for (const QString& text : std::as_const(texts)) {
+        const double expected = reference(text);
+        const double actual = Znl::parseCoordinate(text);
+        QVERIFY2(actual == expected || (actual == 0 && expected == 0), qPrintable(text));
+    }
 }
 
 void ZnlAttributesTest::integers_data()

@@ -1,0 +1,209 @@
+// Saves and loads a ZNL document of a page with many annotations of mixed kinds and prints the
+// times and the file size.
+//
+//   znl_bench [annotations] [rounds] [copy.znl]
+//
+// Defaults: 10000 annotations, 5 rounds. With a third argument the document is also kept
+// under that name.
+#include "activeelement.h"
+#include "bracketann.h"
+#include "ellipseann.h"
+#include "iosystem.h"
+#include "lineann.h"
+#include "markerline.h"
+#include "page.h"
+#include "penline.h"
+#include "prompt.h"
+#include "rectangleann.h"
+#include "textboxann.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int StrokePoints = 50;
+
+QPolygonF stroke(QRandomGenerator& random)
+{
+    QPolygonF points;
+    QPointF at(0, 0);
+    for (int i = 0; i < StrokePoints; ++i) {
+        at += QPointF(random.bounded(-40, 41) / 8.0, random.bounded(-40, 41) / 8.0);
+        points.append(at);
+    }
+    return points;
+}
+
+QColor color(QRandomGenerator& random)
+{
+    return QColor(random.bounded(256), random.bounded(256), random.bounded(256), random.bounded(64, 256));
+}
+
+QGraphicsItem* makeAnnotation(int index, QRandomGenerator& random)
+{
+    const QPointF pos(random.bounded(2000), random.bounded(20000));
+    QGraphicsItem* item = nullptr;
+    switch (index % 8) {
+    case 0: {
+        auto* pen = new PenLine;
+        pen->setPen(QPen(color(random), random.bounded(1, 6)));
+        pen->setPolygon(stroke(random));
+        item = pen;
+        break;
+    }
+    case 1: {
+        auto* marker = new MarkerLine;
+        marker->setPen(QPen(color(random), random.bounded(8, 20)));
+        marker->setPolygon(stroke(random));
+        item = marker;
+        break;
+    }
+    case 2: {
+        auto* rect = new RectangleAnn;
+        rect->setRounded(random.bounded(2) == 1);
+        rect->setPen(QPen(QBrush(color(random)), 2, Qt::DashLine));
+        rect->setBrush(QBrush(color(random)));
+        rect->setRect(QRectF(0, 0, random.bounded(10, 300), random.bounded(10, 200)));
+        item = rect;
+        break;
+    }
+    case 3: {
+        auto* ellipse = new EllipseAnn;
+        ellipse->setPen(QPen(QBrush(color(random)), 3, Qt::DotLine));
+        ellipse->setBrush(QBrush(color(random)));
+        ellipse->setRect(QRectF(0, 0, random.bounded(10, 300), random.bounded(10, 200)));
+        item = ellipse;
+        break;
+    }
+    case 4: {
+        auto* line = new LineAnn;
+        line->setStyle(random.bounded(8));
+        line->setPen(QPen(QBrush(color(random)), 2));
+        line->setLine(QLineF(0, 0, random.bounded(-300, 300), random.bounded(-300, 300)));
+        item = line;
+        break;
+    }
+    case 5: {
+        auto* bracket = new BracketAnn;
+        bracket->setStyle(random.bounded(2));
+        bracket->setPen(QPen(QBrush(color(random)), 2));
+        bracket->setLine(QLineF(0, 0, 0, random.bounded(20, 400)));
+        item = bracket;
+        break;
+    }
+    case 6: {
+        auto* box = new TextBoxAnn;
+        box->setFont(QFont(QStringLiteral("Arial"), 12));
+        box->setDefaultTextColor(color(random));
+        box->setPlainText(QStringLiteral("Note %1: check the bounds of this loop").arg(index));
+        item = box;
+        break;
+    }
+    default: {
+        auto* tag = new ActiveElement;
+        tag->setCategory(random.bounded(5));
+        tag->setAuthor(QStringLiteral("Bench"));
+        tag->setText(QStringLiteral("Tag %1: a remark about this line, long enough to wrap once or twice.").arg(index));
+        tag->setShowDate(true);
+        tag->setDate(QDate(2024, 5, 1));
+        tag->setTime(QTime(12, 0, 0));
+        item = tag;
+        break;
+    }
+    }
+    item->setPos(pos);
+    return item;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A throw-away settings store and no real screen.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumbrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quibbet 7 bench"));
+
+    const QStringList args = QCoreApplication::arguments();
+    const int count = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 10000;
+    const int rounds = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 5;
+
+    int prompts = 0;
+    Prompt::setResponder([&prompts](const PromptRequest& request) {
+        ++prompts;
+        std::fprintf(stderr, "message: %s: %s\n", qPrintable(request.title), qPrintable(request.text));
+        PromptAnswer answer;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    });
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.znl"));
+
+    QRandomGenerator random(20240501);
+    Page page(nullptr);
+    QString text;
+    for (int line = 1; line <= 2000; ++line)
+        text += QStringLiteral("line %1 of the annotated source file\n").arg(line);
+    text.chop(1);
+    page.setTextContents(folder.filePath(QStringLiteral("bench.cpp")), text, QString());
+    page.setFileType(QStringLiteral("cpp"));
+    for (int i = 0; i < count; ++i)
+        page.addItem(makeAnnotation(i, random));
+
+    std::vector<double> saves;
+    std::vector<double> loads;
+    int loaded = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!IoSystem::instance()->saveZnlFile(&page, path)) {
+            std::fprintf(stderr, "save failed\n");
+            return 1;
+        }
+        saves.push_back(timer.nsecsElapsed() / 1e6);
+
+        auto reloaded = std::make_unique<Page>(nullptr);
+        timer.restart();
+        if (!IoSystem::instance()->loadZnlFile(reloaded.get(), path)) {
+            std::fprintf(stderr, "load failed\n");
+            return 1;
+        }
+        loads.push_back(timer.nsecsElapsed() / 1e6);
+        loaded = int(reloaded->items().size());
+    }
+
+    if (args.size() > 3) {
+        QFile::remove(args.at(3));
+        if (!QFile::copy(path, args.at(3)))
+            std::fprintf(stderr, "cannot keep a copy as %s\n", qPrintable(args.at(3)));
+    }
+
+    std::printf("annotations: %d (strokes of %d points among them)\n", count, StrokePoints);
+    std::printf("file size:   %.1f KiB\n", QFileInfo(path).size() / 1024.0);
+    std::printf("save:        median %.1f ms, best %.1f ms over %d rounds\n", median(saves),
+                *std::min_element(saves.begin(), saves.end()), rounds);
+    std::printf("load:        median %.1f ms, best %.1f ms over %d rounds\n", median(loads),
+                *std::min_element(loads.begin(), loads.end()), rounds);
+    std::printf("items after load: %d, messages: %d\n", loaded, prompts);
+    return prompts == 0 ? 0 : 1;
+}

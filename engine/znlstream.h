@@ -1,0 +1,86 @@
+#ifndef QUIBBET_ZNLSTREAM_H
+#define QUIBBET_ZNLSTREAM_H
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QPolygonF>
+#include <QString>
+
+// Turning a ZNL document into text and back, fast enough for pages with many thousands of
+// annotations. The annotations still describe themselves as DOM elements; only the freehand
+// strokes, whose points make up most of a document, have their "p" children streamed directly
+// instead of becoming one DOM element each.
+namespace Znl {
+
+// Writes XML the way a ZNL file is laid out: a document type line, then the elements with two
+// spaces of indentation per level, text and CDATA kept inline with their element. Every name,
+// value and text is checked as it is written: something XML cannot hold (a control character,
+// "]]>" inside a CDATA section, "--" inside a comment, a bad name) makes the writer fail
+// rather than produce a file that could not be read back.
+class DocumentWriter
+{
+public:
+    static constexpr int Indentation = 2;
+
+    void writeDocumentType(const QString& name);
+    // The element's start tag with its attributes, on a line of its own; its children follow.
+    void openElement(const QDomElement& element, int depth);
+    void closeElement(const QString& name, int depth);
+    // A node with everything below it.
+    void writeNode(const QDomNode& node, int depth);
+    // The element (without children of its own) with one "p" child per point, carrying the
+    // point's "x" and "y".
+    void writeElementWithPoints(const QDomElement& element, const QPolygonF& points, int depth);
+
+    bool ok() const { return m_ok; }
+    // What went wrong first, for the log.
+    QString error() const { return m_error; }
+    QByteArray toUtf8() const { return m_text.toUtf8(); }
+
+private:
+    void indent(int depth);
+    void startTag(const QDomElement& element);
+    void writeName(const QString& name);
+    void writeEscaped(const QString& text, bool inAttribute);
+    void fail(const QString& why);
+
+    QString m_text;
+    bool m_ok = true;
+    QString m_error;
+};
+
+// A ZNL file parsed in one pass: the root element with its attributes (no children) and the
+// root's children in document order. Children that are no elements (comments, text) are kept
+// as null entries: they count for the reader's progress. The children are elements of their own
+// in the parse's document, not attached to the root.
+struct ParsedDocument
+{
+    struct Child
+    {
+        QDomElement element;   // null for a node that is no element
+        bool isStroke = false; // "pen_line" or "marker_line": the points are below
+        QPolygonF points;      // a stroke's "p" children, in order
+    };
+
+    QDomDocument document;
+    QDomElement root;
+    QList<Child> children;
+    QString error; // why the text is no well-formed XML; empty when it is
+    int errorLine = 0;
+    int errorColumn = 0;
+};
+
+// Elements nested deeper than this below a child of the root are checked for well-formedness
+// but not kept: nothing of the format lies that deep, and a hostile file of a million nested
+// elements must not become a million nested DOM nodes.
+constexpr int MaxKeptDepth = 32;
+
+// Parses the bytes (UTF-8 unless a declaration or byte-order mark says otherwise). False, with
+// the error set, when they are no well-formed XML document.
+bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed);
+
+} // namespace Znl
+
+#endif
