@@ -8,6 +8,7 @@ packages=(
   qt6-svg-dev qt6-5compat-dev qt6-translations-l10n libgl-dev
   libqt6svg6 qt6-qpa-plugins
   fonts-liberation xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

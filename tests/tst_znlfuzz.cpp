@@ -1,7 +1,7 @@
 // The ZNL reader against damaged and hostile files: the seed documents mutated in a fixed,
 // repeatable sequence, plus every input kept from earlier finds. No input may crash the reader
 // or take long; a page that loads must save, and the saved file must load again.
-#include "fuzz/znlfuzzharness.h"
+#include "../fuzz/znlfuzzharness.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString FuzzFolder = QStringLiteral(QUIBBET_SOURCE_DIR "/tests/fuzz");
+const QString FuzzFolder = QStringLiteral(QUIBBET_SOURCE_DIR "/fuzz");
 constexpr int Mutations = 1500;        // inputs made from the seeds per run
 constexpr qint64 RunBudgetMs = 20000;  // the loop stops early rather than slow the suite down
 constexpr qint64 InputBudgetMs = 3000; // one input taking longer counts as a hang

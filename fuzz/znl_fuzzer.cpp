@@ -1,4 +1,4 @@
-// libFuzzer target for the ZNL reader (see tests/fuzz/CMakeLists.txt): every input is loaded
+// libFuzzer target for the ZNL reader (see fuzz/CMakeLists.txt): every input is loaded
 // as a ZNL file; a page that loads is saved and the saved file loaded again. A crash, a hang
 // or a broken round trip is a find.
 #include "znlfuzzharness.h"
