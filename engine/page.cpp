@@ -8,6 +8,7 @@
 #include "logger.h"
 #include "pageview.h"
 #include "prompt.h"
+#include "syntaxhighlight.h"
 #include "tavrin.h"
 #include "tool.h"
 #include "undocommands.h"
@@ -474,7 +475,7 @@ void Page::highlightSyntax(bool on)
         if (on) {
             const QString syntaxFile = syntaxFilePath();
             if (QFileInfo::exists(syntaxFile))
-                attachSyntaxHighlighter(syntaxFile);
+                attachSyntaxHighlighter(syntaxFile); // attaching re-highlights the whole text
         } else {
             delete m_highlighter;
             m_highlighter = nullptr;
@@ -485,10 +486,18 @@ void Page::highlightSyntax(bool on)
 
 bool Page::attachSyntaxHighlighter(const QString& syntaxFile)
 {
-    // The reader of syntax definitions and the highlighter built from them are not part of the
-    // program yet: a page with a definition for its suffix shows its text uncoloured for now.
-    (void)syntaxFile;
-    return false;
+    // The rules are built once, before the highlighter meets the document; an existing
+    // highlighter is reused and gets the definition's rules again.
+    auto* highlighter = qobject_cast<SyntaxHighlight*>(m_highlighter);
+    if (!highlighter) {
+        delete m_highlighter;
+        highlighter = new SyntaxHighlight(this);
+        m_highlighter = highlighter;
+    }
+    highlighter->setDocument(nullptr);
+    const bool loaded = highlighter->loadRules(syntaxFile);
+    highlighter->setDocument(document());
+    return loaded;
 }
 
 // ---- Events ---------------------------------------------------------------------------------
