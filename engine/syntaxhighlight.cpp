@@ -15,6 +15,14 @@ QRegExp compiled(const QString& pattern)
 
 // Start of the next search after a match at index with the given length: a zero-length match
 // moves on by one character so the search cannot stand still.
+// The word a pattern made of one identifier, with or without word anchors, must find.
+QString requiredWord(const QString& pattern)
+{
+    static const QRegExp plainWord(QStringLiteral("(?:\\\\b)?([A-Za-z0-9_]+)(?:\\\\b)?"));
+    QRegExp matcher = plainWord;
+    return matcher.exactMatch(pattern) ? matcher.cap(1) : QString();
+}
+
 inline int nextFrom(int index, int length)
 {
     return length > 0 ? index + length : index + 1;
@@ -32,13 +40,16 @@ SyntaxHighlight::~SyntaxHighlight() = default;
 
 void SyntaxHighlight::addRules(const QVector<QString>& patterns, const QTextCharFormat& format)
 {
-    for (const QString& pattern : patterns)
+    for (const QString& pattern : patterns) {
         m_rules.append(Rule{ compiled(pattern), format });
+        m_requiredWords.append(requiredWord(pattern));
+    }
 }
 
 bool SyntaxHighlight::loadRules(const QString& path)
 {
     m_rules.clear();
+    m_requiredWords.clear();
     m_commentStart = QRegExp();
     m_commentEnd = QRegExp();
     m_blockComments = false;
@@ -56,7 +67,7 @@ bool SyntaxHighlight::loadRules(const QString& path)
         else if (entry.startsWith(SyntaxFile::blockEndPrefix))
             end = entry.mid(SyntaxFile::blockEndPrefix.size());
         else
-            m_rules.append(Rule{ compiled(entry), m_definition->commentFormat });
+            addRules({ entry }, m_definition->commentFormat);
     }
     addRules(m_definition->quotationPatterns, m_definition->quotationFormat);
 
@@ -69,7 +80,10 @@ bool SyntaxHighlight::loadRules(const QString& path)
 void SyntaxHighlight::highlightBlock(const QString& text)
 {
     const int size = text.size();
-    for (Rule& rule : m_rules) {
+    for (int r = 0; r < m_rules.size(); ++r) {
+        if (!m_requiredWords[r].isEmpty() && !text.contains(m_requiredWords[r]))
+            continue;
+        Rule& rule = m_rules[r];
         int index = rule.pattern.indexIn(text, 0);
         while (index >= 0) {
             const int length = rule.pattern.matchedLength();

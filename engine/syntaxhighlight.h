@@ -42,6 +42,9 @@ private:
     void addRules(const QVector<QString>& patterns, const QTextCharFormat& format);
 
     QVector<Rule> m_rules;
+    // Per rule: a word that every match must contain, or empty. A block without it is skipped
+    // without running the expression, which keeps long keyword lists cheap.
+    QVector<QString> m_requiredWords;
     std::unique_ptr<SyntaxFile> m_definition;
     QRegExp m_commentStart;
     QRegExp m_commentEnd;
