@@ -13,16 +13,41 @@ QRegExp compiled(const QString& pattern)
     return expression;
 }
 
-// Start of the next search after a match at index with the given length: a zero-length match
-// moves on by one character so the search cannot stand still.
-// The word a pattern made of one identifier, with or without word anchors, must find.
+// Text that every match of the pattern must contain: the literal characters it starts with
+// (after an optional word anchor), or empty when there is none or an alternation at the top
+// level could match without them.
 QString requiredWord(const QString& pattern)
 {
-    static const QRegExp plainWord(QStringLiteral("(?:\\\\b)?([A-Za-z0-9_]+)(?:\\\\b)?"));
-    QRegExp matcher = plainWord;
-    return matcher.exactMatch(pattern) ? matcher.cap(1) : QString();
+    static const QString specials = QStringLiteral("\\^$.[]()*+?{}|");
+    int depth = 0;
+    bool inSet = false;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\'))
+            ++i;
+        else if (inSet)
+            inSet = c != QLatin1Char(']');
+        else if (c == QLatin1Char('['))
+            inSet = true;
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char('|') && depth == 0)
+            return QString();
+    }
+    int i = pattern.startsWith(QLatin1String("\\b")) ? 2 : 0;
+    QString literal;
+    while (i < pattern.size() && !specials.contains(pattern.at(i)))
+        literal += pattern.at(i++);
+    // A quantifier after the run makes its last character optional.
+    if (i < pattern.size() && QStringLiteral("*?{").contains(pattern.at(i)))
+        literal.chop(1);
+    return literal;
 }
 
+// Start of the next search after a match at index with the given length: a zero-length match
+// moves on by one character so the search cannot stand still.
 inline int nextFrom(int index, int length)
 {
     return length > 0 ? index + length : index + 1;

@@ -192,6 +192,8 @@ void SyntaxTest::patternSemantics_data()
     QTest::newRow("case-sensitive") << "If" << "if If IF" << QList<Range>{ { 3, 2 } };
     QTest::newRow("greedy") << "a.*b" << "xaxbxb" << QList<Range>{ { 1, 5 } };
     QTest::newRow("zero-length then real") << "x*" << "abxxcx" << QList<Range>{ { 2, 2 }, { 5, 1 } };
+    QTest::newRow("optional letter") << "ab?c" << "ac abc" << QList<Range>{ { 0, 2 }, { 3, 3 } };
+    QTest::newRow("top-level alternation") << "xy|z" << "az" << QList<Range>{ { 1, 1 } };
     QTest::newRow("empty pattern") << "" << "abc" << QList<Range>{};
     QTest::newRow("anchor only") << "\\b" << "ab cd" << QList<Range>{};
     QTest::newRow("invalid pattern") << "(ab" << "ab (ab" << QList<Range>{};
