@@ -9,6 +9,7 @@
 #include "logger.h"
 #include "pageview.h"
 #include "prompt.h"
+#include "syntaxhighlight.h"
 #include "tavrin.h"
 #include "tool.h"
 #include "undocommands.h"
@@ -90,13 +91,21 @@ void Page::setFileName(const QString& fileName)
     m_shortFileName = QFileInfo(fileName).fileName();
 }
 
+namespace {
+// Files with more lines than this are not highlighted automatically when they open.
+constexpr int AutoHighlightLineLimit = 20000;
+} // namespace
+
 void Page::setTextContents(const QString& fileName, const QString& text, const QString& lineNumberText)
 {
     (traceLog << "SetTextContents").endLine();
     setFileName(fileName);
     m_document->setText(text, lineNumberText);
     m_documentType = TextDocument;
-    if (QSettings().value(QStringLiteral("Syntax/HighlightByDefault"), true).toBool()) {
+    // Colouring a very long file at once holds the window for seconds, so such a file opens
+    // plain; the status bar's switch still turns highlighting on for it.
+    if (QSettings().value(QStringLiteral("Syntax/HighlightByDefault"), true).toBool()
+        && m_document->lineCount() <= AutoHighlightLineLimit) {
         const QString syntaxFile = syntaxFilePath();
         if (QFileInfo::exists(syntaxFile))
             attachSyntaxHighlighter(syntaxFile);
@@ -494,7 +503,7 @@ void Page::highlightSyntax(bool on)
         if (on) {
             const QString syntaxFile = syntaxFilePath();
             if (QFileInfo::exists(syntaxFile))
-                attachSyntaxHighlighter(syntaxFile);
+                attachSyntaxHighlighter(syntaxFile); // attaching re-highlights the whole text
         } else {
             delete m_highlighter;
             m_highlighter = nullptr;
@@ -505,10 +514,18 @@ void Page::highlightSyntax(bool on)
 
 bool Page::attachSyntaxHighlighter(const QString& syntaxFile)
 {
-    // The reader of syntax definitions and the highlighter built from them are not part of the
-    // program yet: a page with a definition for its suffix shows its text uncoloured for now.
-    (void)syntaxFile;
-    return false;
+    // The rules are built once, before the highlighter meets the document; an existing
+    // highlighter is reused and gets the definition's rules again.
+    auto* highlighter = qobject_cast<SyntaxHighlight*>(m_highlighter);
+    if (!highlighter) {
+        delete m_highlighter;
+        highlighter = new SyntaxHighlight(this);
+        m_highlighter = highlighter;
+    }
+    highlighter->setDocument(nullptr);
+    const bool loaded = highlighter->loadRules(syntaxFile);
+    highlighter->setDocument(document());
+    return loaded;
 }
 
 // ---- Events ---------------------------------------------------------------------------------
