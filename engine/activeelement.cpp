@@ -45,6 +45,19 @@ bool isCategory(int category)
     return category >= 0 && category < ActiveTagCategoryCount;
 }
 
+// The icons are loaded once each: a document can hold thousands of tags, and looking a pixmap
+// up by its path costs a file check every time.
+QPixmap categoryIcon(int category)
+{
+    static QPixmap icons[ActiveTagCategoryCount];
+    static bool loaded[ActiveTagCategoryCount] = {};
+    if (!loaded[category]) {
+        icons[category] = QPixmap(QString::fromLatin1(Categories[category].icon));
+        loaded[category] = true;
+    }
+    return icons[category];
+}
+
 const CategoryInfo& infoOf(int category)
 {
     return Categories[isCategory(category) ? category : 0];
@@ -119,7 +132,7 @@ void ActiveElement::setCategory(int category)
 {
     m_category = category;
     if (isCategory(category))
-        m_icon = QPixmap(activeTagIconPath(category));
+        m_icon = categoryIcon(category);
     m_pen = QPen(activeTagPenColor(category), 0);
     m_brush = QBrush(activeTagBrushColor(category), Qt::SolidPattern);
     update();

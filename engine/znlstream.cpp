@@ -245,11 +245,19 @@ void readStrokePoints(QXmlStreamReader& reader, QPolygonF& points)
         case QXmlStreamReader::StartElement:
             ++level;
             if (level == 1 && reader.qualifiedName() == QLatin1String("p") && points.size() < MaxStrokePoints) {
+                // One pass over the attributes; the first of a name counts, as in a lookup.
                 const QXmlStreamAttributes attributes = reader.attributes();
-                const QStringView xValue = attributes.value(x);
-                const QStringView yValue = attributes.value(y);
-                points.append(QPointF(attributes.hasAttribute(x) ? parseCoordinate(xValue) : 0.0,
-                                      attributes.hasAttribute(y) ? parseCoordinate(yValue) : 0.0));
+                const QXmlStreamAttribute* xAttribute = nullptr;
+                const QXmlStreamAttribute* yAttribute = nullptr;
+                for (const QXmlStreamAttribute& attribute : attributes) {
+                    const QStringView name = attribute.qualifiedName();
+                    if (!xAttribute && name == x)
+                        xAttribute = &attribute;
+                    else if (!yAttribute && name == y)
+                        yAttribute = &attribute;
+                }
+                points.append(QPointF(xAttribute ? parseCoordinate(xAttribute->value()) : 0.0,
+                                      yAttribute ? parseCoordinate(yAttribute->value()) : 0.0));
             }
             break;
         case QXmlStreamReader::EndElement:
