@@ -16,9 +16,11 @@
 #include "prompt.h"
 #include "rectangleann.h"
 #include "textboxann.h"
+#include "znlstream.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,6 +195,31 @@ int main(int argc, char** argv)
         loaded = int(reloaded->items().size());
     }
 
+    // The XML alone, without building anything, by each reader.
+    std::vector<double> plainParses;
+    std::vector<double> toolkitParses;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read the saved file\n");
+            return 1;
+        }
+        const QByteArray bytes = file.readAll();
+        for (int round = 0; round < rounds; ++round) {
+            for (auto [choice, times] : {std::pair(Znl::XmlReaderChoice::Plain, &plainParses),
+                                         std::pair(Znl::XmlReaderChoice::Toolkit, &toolkitParses)}) {
+                Znl::ParsedDocument parsed;
+                QElapsedTimer timer;
+                timer.start();
+                if (!Znl::parseDocument(bytes, &parsed, choice)) {
+                    std::fprintf(stderr, "parse failed: %s\n", qPrintable(parsed.error));
+                    return 1;
+                }
+                times->push_back(timer.nsecsElapsed() / 1e6);
+            }
+        }
+    }
+
     if (args.size() > 3) {
         QFile::remove(args.at(3));
         if (!QFile::copy(path, args.at(3)))
@@ -204,6 +232,10 @@ int main(int argc, char** argv)
                 *std::min_element(saves.begin(), saves.end()), rounds);
     std::printf("load:        median %.1f ms, best %.1f ms over %d rounds\n", median(loads),
                 *std::min_element(loads.begin(), loads.end()), rounds);
+    std::printf("  of it, parsing the XML with our reader: median %.1f ms, best %.1f ms\n",
+                median(plainParses), *std::min_element(plainParses.begin(), plainParses.end()));
+    std::printf("  the same with the toolkit's reader:     median %.1f ms, best %.1f ms\n",
+                median(toolkitParses), *std::min_element(toolkitParses.begin(), toolkitParses.end()));
     std::printf("items after load: %d, messages: %d\n", loaded, prompts);
     return prompts == 0 ? 0 : 1;
 }

@@ -1,10 +1,14 @@
 #include "znlstream.h"
 
 #include "znlattributes.h"
+#include "znlplainreader.h"
 
 #include <QDomNamedNodeMap>
 #include <QLocale>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
+
+#include <vector>
 
 namespace Znl {
 
@@ -221,132 +225,181 @@ void DocumentWriter::writeElementWithPoints(const QDomElement& element, const QP
 
 namespace {
 
-void copyAttributes(const QXmlStreamReader& reader, QDomElement& element)
-{
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute& attribute : attributes)
-        element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-}
-
 bool isStrokeName(QStringView name)
 {
     return name == QLatin1String("pen_line") || name == QLatin1String("marker_line");
 }
 
-// Reads up to the end of the stroke element whose start was just read: its direct "p" children
-// become points; everything else is read over.
-void readStrokePoints(QXmlStreamReader& reader, QPolygonF& points)
+// Builds the parsed document from the events of either reader.
+class DocumentBuilder final : public XmlEventHandler
 {
-    const QString x = QStringLiteral("x");
-    const QString y = QStringLiteral("y");
-    int level = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            ++level;
-            if (level == 1 && reader.qualifiedName() == QLatin1String("p") && points.size() < MaxStrokePoints) {
-                // One pass over the attributes; the first of a name counts, as in a lookup.
-                const QXmlStreamAttributes attributes = reader.attributes();
-                const QXmlStreamAttribute* xAttribute = nullptr;
-                const QXmlStreamAttribute* yAttribute = nullptr;
-                for (const QXmlStreamAttribute& attribute : attributes) {
-                    const QStringView name = attribute.qualifiedName();
-                    if (!xAttribute && name == x)
-                        xAttribute = &attribute;
-                    else if (!yAttribute && name == y)
-                        yAttribute = &attribute;
-                }
-                points.append(QPointF(xAttribute ? parseCoordinate(xAttribute->value()) : 0.0,
-                                      yAttribute ? parseCoordinate(yAttribute->value()) : 0.0));
+public:
+    explicit DocumentBuilder(ParsedDocument* parsed) : m_parsed(parsed), m_document(parsed->document) {}
+
+    void startElement(QStringView name, const AttributeView* attributes, int count) override
+    {
+        if (m_strokeLevel >= 0) {
+            // Inside a stroke: its direct "p" children become points, everything else is read over.
+            ++m_strokeLevel;
+            if (m_strokeLevel == 1 && name == u"p" && m_points->size() < MaxStrokePoints)
+                m_points->append(pointFrom(attributes, count));
+            return;
+        }
+        if (m_depth == 0) {
+            m_parsed->root = createElement(name, attributes, count);
+            m_depth = 1;
+            return;
+        }
+        if (m_depth == 1) {
+            ParsedDocument::Child child;
+            child.element = createElement(name, attributes, count);
+            child.isStroke = isStrokeName(name);
+            m_parsed->children.append(child);
+            if (child.isStroke) {
+                m_points = &m_parsed->children.last().points;
+                m_strokeLevel = 0;
+            } else {
+                m_open.append(m_parsed->children.last().element);
+                m_depth = 2;
             }
-            break;
-        case QXmlStreamReader::EndElement:
-            if (level == 0)
-                return;
-            --level;
-            break;
-        default:
-            break;
+            return;
+        }
+        if (m_skipped == 0 && m_open.size() < MaxKeptDepth) {
+            QDomElement element = createElement(name, attributes, count);
+            m_open.last().appendChild(element);
+            m_open.append(element);
+        } else {
+            ++m_skipped;
+        }
+        ++m_depth;
+    }
+
+    void endElement() override
+    {
+        if (m_strokeLevel >= 0) {
+            if (m_strokeLevel == 0)
+                m_points = nullptr;
+            --m_strokeLevel;
+            return;
+        }
+        if (m_depth >= 2) {
+            if (m_skipped > 0)
+                --m_skipped;
+            else
+                m_open.removeLast();
+        }
+        --m_depth;
+    }
+
+    void characters(QStringView text, bool cdata, bool whiteSpace) override
+    {
+        // White space between elements is layout, not content; CDATA is always content.
+        if (m_strokeLevel >= 0 || (whiteSpace && !cdata))
+            return;
+        if (m_depth == 1) {
+            m_parsed->children.append(ParsedDocument::Child());
+        } else if (m_depth >= 2 && m_skipped == 0) {
+            const QString data = text.toString();
+            m_open.last().appendChild(cdata ? QDomNode(m_document.createCDATASection(data))
+                                            : QDomNode(m_document.createTextNode(data)));
         }
     }
-}
 
-} // namespace
+    // An entity the document declares but the toolkit's reader could not expand: its text.
+    void entityText(QStringView text)
+    {
+        if (m_strokeLevel < 0 && m_depth >= 2 && m_skipped == 0 && !text.isEmpty())
+            m_open.last().appendChild(m_document.createTextNode(text.toString()));
+    }
 
-bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed)
+    void otherNode() override
+    {
+        if (m_strokeLevel < 0 && m_depth == 1)
+            m_parsed->children.append(ParsedDocument::Child());
+    }
+
+private:
+    // Element and attribute names repeat throughout a document, and so do short values ("0",
+    // "255", "yes"): one shared copy of each saves an allocation per attribute.
+    QString intern(QStringView text)
+    {
+        if (text.size() > 16)
+            return text.toString();
+        const size_t hash = qHash(text);
+        for (size_t probe = 0; probe < 8; ++probe) {
+            QString& slot = m_interned[(hash + probe) & (InternSlots - 1)];
+            if (slot.isNull()) {
+                slot = text.toString();
+                return slot;
+            }
+            if (slot == text)
+                return slot;
+        }
+        return text.toString();
+    }
+
+    QDomElement createElement(QStringView name, const AttributeView* attributes, int count)
+    {
+        QDomElement element = m_document.createElement(intern(name));
+        for (int i = 0; i < count; ++i)
+            element.setAttribute(intern(attributes[i].name), intern(attributes[i].value));
+        return element;
+    }
+
+    // A point's "x" and "y"; the first attribute of a name counts, as in a lookup.
+    static QPointF pointFrom(const AttributeView* attributes, int count)
+    {
+        const AttributeView* x = nullptr;
+        const AttributeView* y = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (!x && attributes[i].name == u"x")
+                x = &attributes[i];
+            else if (!y && attributes[i].name == u"y")
+                y = &attributes[i];
+        }
+        return QPointF(x ? parseCoordinate(x->value) : 0.0, y ? parseCoordinate(y->value) : 0.0);
+    }
+
+    static constexpr size_t InternSlots = 4096;
+
+    ParsedDocument* m_parsed;
+    QDomDocument& m_document;
+    QList<QDomElement> m_open; // kept elements inside the current child of the root
+    int m_depth = 0;           // 0 outside the root, 1 inside it, 2 inside one of its children...
+    int m_skipped = 0;         // open elements too deep to be kept
+    int m_strokeLevel = -1;    // inside a stroke: how deep below it; -1 outside strokes
+    QPolygonF* m_points = nullptr;
+    std::vector<QString> m_interned = std::vector<QString>(InternSlots);
+};
+
+bool readWithToolkit(const QByteArray& bytes, ParsedDocument* parsed)
 {
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
-    QDomDocument& document = parsed->document;
-    QList<QDomElement> open; // kept elements inside the current child of the root
-    int depth = 0;           // 0 outside the root, 1 inside it, 2 inside one of its children...
-    int skipped = 0;         // open elements too deep to be kept
-
+    DocumentBuilder builder(parsed);
+    QVarLengthArray<AttributeView, 16> views;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            QDomElement element = document.createElement(reader.qualifiedName().toString());
-            if (depth == 0) {
-                copyAttributes(reader, element);
-                parsed->root = element;
-                depth = 1;
-                break;
-            }
-            if (depth == 1) {
-                copyAttributes(reader, element);
-                ParsedDocument::Child child;
-                child.element = element;
-                if (isStrokeName(reader.qualifiedName())) {
-                    // The stroke's points go straight into a polygon; the end tag is read too.
-                    child.isStroke = true;
-                    readStrokePoints(reader, child.points);
-                } else {
-                    open.append(element);
-                    depth = 2;
-                }
-                parsed->children.append(child);
-                break;
-            }
-            if (skipped == 0 && open.size() < MaxKeptDepth) {
-                copyAttributes(reader, element);
-                open.last().appendChild(element);
-                open.append(element);
-            } else {
-                ++skipped;
-            }
-            ++depth;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            views.clear();
+            for (const QXmlStreamAttribute& attribute : attributes)
+                views.append({attribute.qualifiedName(), attribute.value()});
+            builder.startElement(reader.qualifiedName(), views.constData(), int(views.size()));
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (depth >= 2) {
-                if (skipped > 0)
-                    --skipped;
-                else
-                    open.removeLast();
-            }
-            --depth;
+            builder.endElement();
             break;
         case QXmlStreamReader::Characters:
-            // White space between elements is layout, not content; CDATA is always content.
-            if (reader.isWhitespace() && !reader.isCDATA())
-                break;
-            if (depth == 1) {
-                parsed->children.append(ParsedDocument::Child());
-            } else if (depth >= 2 && skipped == 0) {
-                const QString text = reader.text().toString();
-                open.last().appendChild(reader.isCDATA() ? QDomNode(document.createCDATASection(text))
-                                                         : QDomNode(document.createTextNode(text)));
-            }
+            builder.characters(reader.text(), reader.isCDATA(), reader.isWhitespace());
             break;
         case QXmlStreamReader::EntityReference:
-            // An entity the document declares but the reader could not expand: its text.
-            if (depth >= 2 && skipped == 0 && !reader.text().isEmpty())
-                open.last().appendChild(document.createTextNode(reader.text().toString()));
+            builder.entityText(reader.text());
             break;
         case QXmlStreamReader::Comment:
         case QXmlStreamReader::ProcessingInstruction:
-            if (depth == 1)
-                parsed->children.append(ParsedDocument::Child());
+            builder.otherNode();
             break;
         default:
             break;
@@ -361,6 +414,24 @@ bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed, XmlReaderChoice choice)
+{
+    *parsed = ParsedDocument();
+    if (choice != XmlReaderChoice::Toolkit) {
+        DocumentBuilder builder(parsed);
+        if (readPlainXml(bytes, builder) && !parsed->root.isNull())
+            return true;
+        *parsed = ParsedDocument();
+        if (choice == XmlReaderChoice::Plain) {
+            parsed->error = QStringLiteral("outside the plain subset");
+            return false;
+        }
+    }
+    return readWithToolkit(bytes, parsed);
 }
 
 } // namespace Znl

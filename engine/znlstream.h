@@ -77,9 +77,19 @@ struct ParsedDocument
 // elements must not become a million nested DOM nodes.
 constexpr int MaxKeptDepth = 32;
 
+// Which XML reader parses a document. Automatic tries the fast reader for the plain XML that ZNL
+// files are made of and, should the file hold anything outside that subset, reads it again with
+// the toolkit's full reader. The other two are for comparing the readers.
+enum class XmlReaderChoice {
+    Automatic,
+    Plain,  // the fast reader alone: fails for anything outside its subset
+    Toolkit // the toolkit's reader alone
+};
+
 // Parses the bytes (UTF-8 unless a declaration or byte-order mark says otherwise). False, with
 // the error set, when they are no well-formed XML document.
-bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed);
+bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed,
+                   XmlReaderChoice choice = XmlReaderChoice::Automatic);
 
 } // namespace Znl
 

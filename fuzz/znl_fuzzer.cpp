@@ -1,4 +1,5 @@
-// libFuzzer target for the ZNL reader (see fuzz/CMakeLists.txt): every input is loaded
+// libFuzzer target for the ZNL reader (see fuzz/CMakeLists.txt): the fast XML reader must
+// read every input exactly as the toolkit's reader does or give up on it; every input is loaded
 // as a ZNL file; a page that loads is saved and the saved file loaded again. A crash, a hang
 // or a broken round trip is a find.
 #include "znlfuzzharness.h"
@@ -30,6 +31,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QString why;
+    if (!ZnlFuzz::readersAgree(input, &why)) {
+        std::fprintf(stderr, "XML readers disagree: %s\n", qPrintable(why));
+        std::abort();
+    }
     const ZnlFuzz::Outcome outcome = ZnlFuzz::runInput(input, workFolder->path());
     if (outcome == ZnlFuzz::Outcome::SaveFailed || outcome == ZnlFuzz::Outcome::ReloadFailed) {
         std::fprintf(stderr, "ZNL round trip broken: %s\n", ZnlFuzz::outcomeName(outcome));

@@ -9,6 +9,10 @@
 #include "iosystem.h"
 #include "page.h"
 #include "prompt.h"
+#include "znlstream.h"
+
+#include <QDomElement>
+#include <QDomNamedNodeMap>
 
 #include <QByteArray>
 #include <QDir>
@@ -17,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace ZnlFuzz {
@@ -77,6 +82,85 @@ inline Outcome runInput(const QByteArray& bytes, const QString& folder)
     return Outcome::RoundTripped;
 }
 
+// A parsed document as text that two parses of one input must agree on: the elements with their
+// attributes in name order (the order of a DOM's attribute map is not stable), texts and CDATA
+// sections, strokes with their points, and the places of other nodes.
+inline void describeNode(const QDomNode& node, QString& out)
+{
+    if (node.isElement()) {
+        const QDomElement element = node.toElement();
+        out += QLatin1Char('<') + element.tagName();
+        const QDomNamedNodeMap attributes = element.attributes();
+        QStringList pairs;
+        for (int i = 0; i < attributes.length(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            pairs.append(attribute.name() + QLatin1String("=[") + attribute.value() + QLatin1Char(']'));
+        }
+        std::sort(pairs.begin(), pairs.end());
+        out += QLatin1Char(' ') + pairs.join(QLatin1Char(' ')) + QLatin1Char('>');
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            describeNode(child, out);
+        out += QLatin1String("</>");
+    } else if (node.isCDATASection()) {
+        out += QLatin1String("{C:") + node.toCDATASection().data() + QLatin1Char('}');
+    } else if (node.isText()) {
+        out += QLatin1String("{T:") + node.toText().data() + QLatin1Char('}');
+    } else {
+        out += QLatin1String("{?}");
+    }
+}
+
+inline QString describe(const Znl::ParsedDocument& parsed)
+{
+    QString out;
+    describeNode(parsed.root, out);
+    for (const Znl::ParsedDocument::Child& child : parsed.children) {
+        out += QLatin1Char('\n');
+        if (child.element.isNull()) {
+            out += QLatin1String("{other}");
+            continue;
+        }
+        describeNode(child.element, out);
+        if (child.isStroke) {
+            out += QLatin1String(" points:");
+            for (const QPointF& point : child.points)
+                out += QStringLiteral(" %1,%2").arg(point.x(), 0, 'g', 17).arg(point.y(), 0, 'g', 17);
+        }
+    }
+    return out;
+}
+
+// The fast reader must either give up on an input or read it exactly as the toolkit's reader
+// does. False, with the difference described, when it reads something the toolkit's reader
+// rejects or reads differently.
+// fastReaderRead, when given, tells whether the fast reader read the input.
+inline bool readersAgree(const QByteArray& bytes, QString* why, bool* fastReaderRead = nullptr)
+{
+    Znl::ParsedDocument plain;
+    const bool read = Znl::parseDocument(bytes, &plain, Znl::XmlReaderChoice::Plain);
+    if (fastReaderRead)
+        *fastReaderRead = read;
+    if (!read)
+        return true;
+    Znl::ParsedDocument toolkit;
+    if (!Znl::parseDocument(bytes, &toolkit, Znl::XmlReaderChoice::Toolkit)) {
+        *why = QStringLiteral("the fast reader accepts what the toolkit's reader rejects: ") + toolkit.error;
+        return false;
+    }
+    const QString fast = describe(plain);
+    const QString full = describe(toolkit);
+    if (fast != full) {
+        qsizetype at = 0;
+        while (at < fast.size() && at < full.size() && fast.at(at) == full.at(at))
+            ++at;
+        *why = QStringLiteral("the readers differ at %1: fast reader \"%2\", toolkit's reader \"%3\"")
+                   .arg(at)
+                   .arg(fast.mid(qMax<qsizetype>(0, at - 20), 60), full.mid(qMax<qsizetype>(0, at - 20), 60));
+        return false;
+    }
+    return true;
+}
+
 // Pieces that damaged or hostile files are made of.
 inline const QList<QByteArray>& dictionary()
 {
@@ -92,6 +176,9 @@ inline const QList<QByteArray>& dictionary()
         "<active_tag category=\"Bug\" date=\"31.02.2024\"><desc>d</desc></active_tag>",
         "nan", "inf", "-inf", "1e39", "-3e38", "2147483648", "-2147483649", "0x10", "  ", "\n", "\r",
         "\t", QByteArray("\0", 1), "\xff\xfe", "\xef\xbb\xbf", "\xc3", "\xed\xa0\x80", "yes", "no",
+        "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "&#xd;", "&#13;",
+        "&#x10FFFF;", "&#x110000;", "&lt;", "&gt;", "&quot;", "&apos;", "\xc3\xa9", "\xef\xbf\xbe", "<a:b/>",
+        "x='1'", " x=\"1\"", "<!---->", "<!-- - -->", "</p >", "<p/>", "<p></p>", "\xf0\x9f\x98\x80",
     };
     return words;
 }
