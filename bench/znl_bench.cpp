@@ -195,7 +195,8 @@ int main(int argc, char** argv)
         loaded = int(reloaded->items().size());
     }
 
-    // The XML alone, without building anything, by each reader.
+    // The XML alone, without building anything, by each reader (a load reads it on a worker
+    // thread while the annotations are made).
     std::vector<double> plainParses;
     std::vector<double> toolkitParses;
     {
@@ -232,9 +233,9 @@ int main(int argc, char** argv)
                 *std::min_element(saves.begin(), saves.end()), rounds);
     std::printf("load:        median %.1f ms, best %.1f ms over %d rounds\n", median(loads),
                 *std::min_element(loads.begin(), loads.end()), rounds);
-    std::printf("  of it, parsing the XML with our reader: median %.1f ms, best %.1f ms\n",
+    std::printf("XML alone, our reader:        median %.1f ms, best %.1f ms\n",
                 median(plainParses), *std::min_element(plainParses.begin(), plainParses.end()));
-    std::printf("  the same with the toolkit's reader:     median %.1f ms, best %.1f ms\n",
+    std::printf("XML alone, toolkit's reader:  median %.1f ms, best %.1f ms\n",
                 median(toolkitParses), *std::min_element(toolkitParses.begin(), toolkitParses.end()));
     std::printf("items after load: %d, messages: %d\n", loaded, prompts);
     return prompts == 0 ? 0 : 1;

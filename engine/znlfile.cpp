@@ -19,6 +19,7 @@
 #include "strokeitem.h"
 #include "textboxann.h"
 #include "znlattributes.h"
+#include "znlbackgroundparse.h"
 #include "znlstream.h"
 
 #include <QDomComment>
@@ -30,7 +31,9 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -237,50 +240,101 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
         (traceLog << " file too large").endLine();
         return false;
     }
-    // The whole file is parsed before the page is touched: a damaged one changes nothing.
-    Znl::ParsedDocument parsed;
-    {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        if (!Znl::parseDocument(bytes, &parsed)) {
+    // The file is parsed on a worker thread while the annotations are made here from what it has
+    // read so far. Nothing touches the page before the whole file is known to be well-formed: a
+    // damaged one changes nothing.
+    Znl::BackgroundParse parse(file.readAll());
+    file.close();
+    const QDomElement root = parse.root();
+    if (root.isNull() || Znl::readString(root, TypeAttribute, NoTypeValue) == NoTypeValue) {
+        if (!parse.finish()) {
             Prompt::warning(nullptr, tr("Quibbet 7 Parse Error"), tr("Wrong format of ZNL file %1!").arg(fileName));
             (traceLog << " wrong format").endLine();
             return false;
         }
-    }
-
-    const QDomElement root = parsed.root;
-    page->setFileType(fileTypeFrom(root));
-    if (Znl::readString(root, TypeAttribute, NoTypeValue) == NoTypeValue) {
         // Well-formed XML, but no document of ours: show its source.
-        parsed = Znl::ParsedDocument();
+        page->setFileType(fileTypeFrom(root));
         return loadTextFile(page, fileName);
     }
 
-    page->setDocumentFont(Znl::readFont(root, QStringLiteral("font_family"), QStringLiteral("font_size"),
-                                        QStringLiteral("Courier"), 10));
-
-    const int total = int(parsed.children.size());
+    // What the file holds, in file order: the page's contents and the annotations, made but not
+    // yet on the page, and a step for each other child of the root (they count for the progress).
+    struct Step
+    {
+        enum Kind { Other, Text, Image, Annotation } kind;
+        QString value; // the text, or the link to the image
+        std::unique_ptr<QGraphicsItem> item;
+    };
+    std::vector<Step> steps;
+    const QPointF margins(page->marginX(), page->marginY());
+    // The batches are kept until the end: freeing the worker's memory here while it is still
+    // allocating makes both threads wait on the allocator.
+    std::vector<Znl::BackgroundParse::Batch> batches;
+    Znl::BackgroundParse::Batch batch;
+    while (parse.takeBatch(&batch)) {
+        for (const Znl::ParsedDocument::Child& child : std::as_const(batch.children)) {
+            const QDomElement& element = child.element;
+            if (element.isNull()) {
+                steps.push_back({Step::Other, QString(), nullptr}); // a comment or text between the elements
+                continue;
+            }
+            const QString name = element.tagName();
+            if (name == TextContents) {
+                steps.push_back({Step::Text, Znl::readText(element), nullptr});
+                continue;
+            }
+            if (name == ImageContents) {
+                steps.push_back({Step::Image, Znl::readString(element, ImageLink, NoImageLink), nullptr});
+                continue;
+            }
+            std::unique_ptr<QGraphicsItem> item(createItem(name));
+            if (!item) {
+                steps.push_back({Step::Other, QString(), nullptr}); // not an element of the format
+                continue;
+            }
+            // Flags first, then the element (an editable text box would otherwise lay its text
+            // out once more for the text cursor).
+            if (auto* tag = qgraphicsitem_cast<ActiveElement*>(item.get())) {
+                tag->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                              | QGraphicsItem::ItemIsFocusable);
+            } else {
+                AnnotationSupport::makeMovableAndSelectable(item.get());
+                if (auto* textBox = qgraphicsitem_cast<TextBoxAnn*>(item.get()))
+                    textBox->setTextInteractionFlags(Qt::TextEditorInteraction);
+            }
+            if (child.isStroke)
+                static_cast<StrokeItem*>(Annotation::fromItem(item.get()))->loadFromXml(element, child.points);
+            else
+                Annotation::fromItem(item.get())->loadFromXml(element, margins);
+            steps.push_back({Step::Annotation, QString(), std::move(item)});
+        }
+        batches.push_back(std::exchange(batch, Znl::BackgroundParse::Batch()));
+    }
+    if (!parse.succeeded()) {
+        // The annotations made so far go with the steps.
+        Prompt::warning(nullptr, tr("Quibbet 7 Parse Error"), tr("Wrong format of ZNL file %1!").arg(fileName));
+        (traceLog << " wrong format").endLine();
+        return false;
+    }
+    const int total = int(steps.size());
     (traceLog << " total # of elements: " << double(total)).endLine();
 
-    const QPointF margins(page->marginX(), page->marginY());
+    page->setFileType(fileTypeFrom(root));
+    page->setDocumentFont(Znl::readFont(root, QStringLiteral("font_family"), QStringLiteral("font_size"),
+                                        QStringLiteral("Courier"), 10));
     QList<ActiveElement*> tags;
     Progress progress(page);
     for (int index = 0; index < total; ++index) {
         progress.set(int(double(index) / double(total) * 100.0));
-        const Znl::ParsedDocument::Child& child = parsed.children.at(index);
-        const QDomElement& element = child.element;
-        if (element.isNull())
-            continue; // a comment or text between the elements
-        const QString name = element.tagName();
-
-        if (name == TextContents) {
-            const QString text = Znl::readText(element);
-            page->setTextContents(fileName, text, lineNumbersFor(text.count(QLatin1Char('\n')) + 1));
-            continue;
-        }
-        if (name == ImageContents) {
-            const QString link = Znl::readString(element, ImageLink, NoImageLink);
+        Step& step = steps[size_t(index)];
+        switch (step.kind) {
+        case Step::Other:
+            break;
+        case Step::Text:
+            page->setTextContents(fileName, step.value, lineNumbersFor(step.value.count(QLatin1Char('\n')) + 1));
+            break;
+        case Step::Image: {
+            const QString& link = step.value;
             if (link == NoImageLink) {
                 Prompt::warning(nullptr, tr("Quibbet 7 I/O Error"),
                                 tr("Link to image file [%1] doesn't exist!").arg(link));
@@ -289,7 +343,7 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
             }
             // A pipe or a device would block the image reader; such a link is shown as missing.
             if (refuseIrregularFile(link))
-                continue;
+                break;
             if (!page->setImageContents(fileName, link) && page->documentType() == ImageDocument) {
                 // The picture is missing: the page keeps the size it had, so its annotations stay
                 // where they were.
@@ -298,29 +352,17 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
                 if (width > 0 && height > 0)
                     page->setSceneRect(0, 0, width, height);
             }
-            continue;
+            break;
         }
-
-        QGraphicsItem* item = createItem(name);
-        if (!item)
-            continue; // not an element of the format
-        // Flags first, then the element (an editable text box would otherwise lay its text out
-        // once more for the text cursor).
-        if (auto* tag = qgraphicsitem_cast<ActiveElement*>(item)) {
-            tag->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
-                          | QGraphicsItem::ItemIsFocusable);
-            tags.append(tag);
-        } else {
-            AnnotationSupport::makeMovableAndSelectable(item);
-            if (auto* textBox = qgraphicsitem_cast<TextBoxAnn*>(item))
-                textBox->setTextInteractionFlags(Qt::TextEditorInteraction);
+        case Step::Annotation: {
+            QGraphicsItem* item = step.item.release();
+            if (auto* tag = qgraphicsitem_cast<ActiveElement*>(item))
+                tags.append(tag);
+            // Straight into the scene: what a file holds is no edit that Undo could take back.
+            page->addItem(item);
+            break;
         }
-        if (child.isStroke)
-            static_cast<StrokeItem*>(Annotation::fromItem(item))->loadFromXml(element, child.points);
-        else
-            Annotation::fromItem(item)->loadFromXml(element, margins);
-        // Straight into the scene: what a file holds is no edit that Undo could take back.
-        page->addItem(item);
+        }
     }
     progress.set(100);
 

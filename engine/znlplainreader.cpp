@@ -490,6 +490,9 @@ bool PlainParser::parse()
             if (!readEndTag(m_open.last()))
                 return false;
             m_open.removeLast();
+            // Between the children of the root: a reading that is to stop ends here.
+            if (m_open.size() == 1 && m_handler.stopped())
+                return false;
         } else if (next == u'!') {
             if (startsWith(QLatin1StringView("<!--"))) {
                 if (!readComment())

@@ -36,6 +36,8 @@ public:
     virtual void characters(QStringView text, bool cdata, bool whiteSpace) = 0;
     // A comment or a processing instruction.
     virtual void otherNode() = 0;
+    // True when the reading is to stop early: the reader then gives up.
+    virtual bool stopped() const { return false; }
 };
 
 // Reads the whole document into the handler. False when the bytes are outside the subset or

@@ -1,14 +1,12 @@
 #include "znlstream.h"
 
 #include "znlattributes.h"
+#include "znldocumentbuilder.h"
 #include "znlplainreader.h"
 
 #include <QDomNamedNodeMap>
 #include <QLocale>
-#include <QVarLengthArray>
-#include <QXmlStreamReader>
-
-#include <vector>
+#include <utility>
 
 namespace Znl {
 
@@ -225,196 +223,18 @@ void DocumentWriter::writeElementWithPoints(const QDomElement& element, const QP
 
 namespace {
 
-bool isStrokeName(QStringView name)
-{
-    return name == QLatin1String("pen_line") || name == QLatin1String("marker_line");
-}
-
-// Builds the parsed document from the events of either reader.
-class DocumentBuilder final : public XmlEventHandler
+// Collects the whole document in the parse's own DOM document.
+class WholeDocumentSink final : public ChildSink
 {
 public:
-    explicit DocumentBuilder(ParsedDocument* parsed) : m_parsed(parsed), m_document(parsed->document) {}
-
-    void startElement(QStringView name, const AttributeView* attributes, int count) override
-    {
-        if (m_strokeLevel >= 0) {
-            // Inside a stroke: its direct "p" children become points, everything else is read over.
-            ++m_strokeLevel;
-            if (m_strokeLevel == 1 && name == u"p" && m_points->size() < MaxStrokePoints)
-                m_points->append(pointFrom(attributes, count));
-            return;
-        }
-        if (m_depth == 0) {
-            m_parsed->root = createElement(name, attributes, count);
-            m_depth = 1;
-            return;
-        }
-        if (m_depth == 1) {
-            ParsedDocument::Child child;
-            child.element = createElement(name, attributes, count);
-            child.isStroke = isStrokeName(name);
-            m_parsed->children.append(child);
-            if (child.isStroke) {
-                m_points = &m_parsed->children.last().points;
-                m_strokeLevel = 0;
-            } else {
-                m_open.append(m_parsed->children.last().element);
-                m_depth = 2;
-            }
-            return;
-        }
-        if (m_skipped == 0 && m_open.size() < MaxKeptDepth) {
-            QDomElement element = createElement(name, attributes, count);
-            m_open.last().appendChild(element);
-            m_open.append(element);
-        } else {
-            ++m_skipped;
-        }
-        ++m_depth;
-    }
-
-    void endElement() override
-    {
-        if (m_strokeLevel >= 0) {
-            if (m_strokeLevel == 0)
-                m_points = nullptr;
-            --m_strokeLevel;
-            return;
-        }
-        if (m_depth >= 2) {
-            if (m_skipped > 0)
-                --m_skipped;
-            else
-                m_open.removeLast();
-        }
-        --m_depth;
-    }
-
-    void characters(QStringView text, bool cdata, bool whiteSpace) override
-    {
-        // White space between elements is layout, not content; CDATA is always content.
-        if (m_strokeLevel >= 0 || (whiteSpace && !cdata))
-            return;
-        if (m_depth == 1) {
-            m_parsed->children.append(ParsedDocument::Child());
-        } else if (m_depth >= 2 && m_skipped == 0) {
-            const QString data = text.toString();
-            m_open.last().appendChild(cdata ? QDomNode(m_document.createCDATASection(data))
-                                            : QDomNode(m_document.createTextNode(data)));
-        }
-    }
-
-    // An entity the document declares but the toolkit's reader could not expand: its text.
-    void entityText(QStringView text)
-    {
-        if (m_strokeLevel < 0 && m_depth >= 2 && m_skipped == 0 && !text.isEmpty())
-            m_open.last().appendChild(m_document.createTextNode(text.toString()));
-    }
-
-    void otherNode() override
-    {
-        if (m_strokeLevel < 0 && m_depth == 1)
-            m_parsed->children.append(ParsedDocument::Child());
-    }
+    explicit WholeDocumentSink(ParsedDocument* parsed) : m_parsed(parsed) {}
+    QDomDocument& document() override { return m_parsed->document; }
+    void rootRead(const QDomElement& root) override { m_parsed->root = root; }
+    void childRead(ParsedDocument::Child&& child) override { m_parsed->children.append(std::move(child)); }
 
 private:
-    // Element and attribute names repeat throughout a document, and so do short values ("0",
-    // "255", "yes"): one shared copy of each saves an allocation per attribute.
-    QString intern(QStringView text)
-    {
-        if (text.size() > 16)
-            return text.toString();
-        const size_t hash = qHash(text);
-        for (size_t probe = 0; probe < 8; ++probe) {
-            QString& slot = m_interned[(hash + probe) & (InternSlots - 1)];
-            if (slot.isNull()) {
-                slot = text.toString();
-                return slot;
-            }
-            if (slot == text)
-                return slot;
-        }
-        return text.toString();
-    }
-
-    QDomElement createElement(QStringView name, const AttributeView* attributes, int count)
-    {
-        QDomElement element = m_document.createElement(intern(name));
-        for (int i = 0; i < count; ++i)
-            element.setAttribute(intern(attributes[i].name), intern(attributes[i].value));
-        return element;
-    }
-
-    // A point's "x" and "y"; the first attribute of a name counts, as in a lookup.
-    static QPointF pointFrom(const AttributeView* attributes, int count)
-    {
-        const AttributeView* x = nullptr;
-        const AttributeView* y = nullptr;
-        for (int i = 0; i < count; ++i) {
-            if (!x && attributes[i].name == u"x")
-                x = &attributes[i];
-            else if (!y && attributes[i].name == u"y")
-                y = &attributes[i];
-        }
-        return QPointF(x ? parseCoordinate(x->value) : 0.0, y ? parseCoordinate(y->value) : 0.0);
-    }
-
-    static constexpr size_t InternSlots = 4096;
-
     ParsedDocument* m_parsed;
-    QDomDocument& m_document;
-    QList<QDomElement> m_open; // kept elements inside the current child of the root
-    int m_depth = 0;           // 0 outside the root, 1 inside it, 2 inside one of its children...
-    int m_skipped = 0;         // open elements too deep to be kept
-    int m_strokeLevel = -1;    // inside a stroke: how deep below it; -1 outside strokes
-    QPolygonF* m_points = nullptr;
-    std::vector<QString> m_interned = std::vector<QString>(InternSlots);
 };
-
-bool readWithToolkit(const QByteArray& bytes, ParsedDocument* parsed)
-{
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    DocumentBuilder builder(parsed);
-    QVarLengthArray<AttributeView, 16> views;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            const QXmlStreamAttributes attributes = reader.attributes();
-            views.clear();
-            for (const QXmlStreamAttribute& attribute : attributes)
-                views.append({attribute.qualifiedName(), attribute.value()});
-            builder.startElement(reader.qualifiedName(), views.constData(), int(views.size()));
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            builder.endElement();
-            break;
-        case QXmlStreamReader::Characters:
-            builder.characters(reader.text(), reader.isCDATA(), reader.isWhitespace());
-            break;
-        case QXmlStreamReader::EntityReference:
-            builder.entityText(reader.text());
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            builder.otherNode();
-            break;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError() || parsed->root.isNull()) {
-        parsed->error = reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
-        parsed->errorLine = int(reader.lineNumber());
-        parsed->errorColumn = int(reader.columnNumber());
-        parsed->children.clear();
-        parsed->root = QDomElement();
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -422,7 +242,8 @@ bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed, XmlReaderCho
 {
     *parsed = ParsedDocument();
     if (choice != XmlReaderChoice::Toolkit) {
-        DocumentBuilder builder(parsed);
+        WholeDocumentSink sink(parsed);
+        DocumentBuilder builder(sink);
         if (readPlainXml(bytes, builder) && !parsed->root.isNull())
             return true;
         *parsed = ParsedDocument();
@@ -431,7 +252,17 @@ bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed, XmlReaderCho
             return false;
         }
     }
-    return readWithToolkit(bytes, parsed);
+    WholeDocumentSink sink(parsed);
+    DocumentBuilder builder(sink);
+    ToolkitError error;
+    if (!readWithToolkit(bytes, builder, &error)) {
+        *parsed = ParsedDocument();
+        parsed->error = error.message;
+        parsed->errorLine = error.line;
+        parsed->errorColumn = error.column;
+        return false;
+    }
+    return true;
 }
 
 } // namespace Znl
