@@ -3,6 +3,9 @@
 #include "znldocumentbuilder.h"
 #include "znlplainreader.h"
 
+#include <QThreadPool>
+
+#include <memory>
 #include <utility>
 
 namespace Znl {
@@ -163,6 +166,15 @@ bool BackgroundParse::finish()
     while (takeBatch(&batch))
         batch = Batch();
     return succeeded();
+}
+
+void BackgroundParse::discard(std::vector<Batch>&& batches)
+{
+    if (batches.empty())
+        return;
+    // Only the pool's thread uses these documents from now on.
+    auto leftovers = std::make_shared<std::vector<Batch>>(std::move(batches));
+    QThreadPool::globalInstance()->start([leftovers]() { leftovers->clear(); });
 }
 
 bool BackgroundParse::succeeded() const

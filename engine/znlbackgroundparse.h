@@ -14,6 +14,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // Reads a ZNL document on a worker thread and hands the root's children over in batches as they
 // are read, so that the caller builds the annotations of the first batches while the rest of the
@@ -47,6 +48,10 @@ public:
     bool takeBatch(Batch* batch);
     // Takes every batch that is left and drops it; then tells whether the file is well-formed.
     bool finish();
+
+    // Frees the batches on a thread of the application's pool. A document of ten thousand
+    // annotations takes tens of milliseconds to free, and nothing waits for it.
+    static void discard(std::vector<Batch>&& batches);
 
     // Valid once takeBatch has returned false.
     bool succeeded() const;

@@ -268,7 +268,7 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
     std::vector<Step> steps;
     const QPointF margins(page->marginX(), page->marginY());
     // The batches are kept until the end: freeing the worker's memory here while it is still
-    // allocating makes both threads wait on the allocator.
+    // allocating makes both threads wait on the allocator. Then they are freed in the background.
     std::vector<Znl::BackgroundParse::Batch> batches;
     Znl::BackgroundParse::Batch batch;
     while (parse.takeBatch(&batch)) {
@@ -370,6 +370,7 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
     // is thrown away with its items, and nothing may keep pointing at them.
     for (ActiveElement* tag : std::as_const(tags))
         page->registerActiveElement(tag);
+    Znl::BackgroundParse::discard(std::move(batches));
     (traceLog << " <=>").endLine();
     return true;
 }
