@@ -6,6 +6,8 @@
 
 #include <QDomNamedNodeMap>
 #include <QLocale>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 namespace Znl {
@@ -29,9 +31,17 @@ bool isNameChar(QChar c)
            || (c.unicode() >= 0xC0 && c.isLetterOrNumber());
 }
 
-QString number(double value)
+// A coordinate of a stroke point in the shortest decimal form that reads back as the same value
+// ("12", "-0.5", "1e+20"). Strokes hold most of a document's numbers, so this goes without the
+// toolkit's locale-aware formatting.
+void appendNumber(QString& text, double value)
 {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (result.ec == std::errc())
+        text.append(QLatin1StringView(buffer, result.ptr - buffer));
+    else
+        text.append(QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
 } // namespace
@@ -211,9 +221,9 @@ void DocumentWriter::writeElementWithPoints(const QDomElement& element, const QP
     for (const QPointF& point : points) {
         m_text.append(pointIndent);
         m_text.append(QLatin1String("<p x=\""));
-        m_text.append(number(point.x()));
+        appendNumber(m_text, point.x());
         m_text.append(QLatin1String("\" y=\""));
-        m_text.append(number(point.y()));
+        appendNumber(m_text, point.y());
         m_text.append(QLatin1String("\"/>\n"));
     }
     closeElement(element.tagName(), depth);
