@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -194,10 +193,6 @@ int main(int argc, char** argv)
         }
         loads.push_back(timer.nsecsElapsed() / 1e6);
         loaded = int(reloaded->items().size());
-        // A load leaves its parse to be freed in the background; the next round starts once that
-        // is done, so that it measures a save, not a save next to the freeing.
-        reloaded.reset();
-        QThreadPool::globalInstance()->waitForDone();
     }
 
     // The XML alone, without building anything, by each reader (a load reads it on a worker
