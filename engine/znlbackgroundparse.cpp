@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <system_error>
 #include <utility>
 
 namespace Znl {
@@ -75,7 +76,14 @@ private:
     int m_handedOver;
 };
 
-BackgroundParse::BackgroundParse(const QByteArray& bytes) : m_bytes(bytes), m_worker([this] { run(); }) {}
+BackgroundParse::BackgroundParse(const QByteArray& bytes) : m_bytes(bytes)
+{
+    try {
+        m_worker = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        run(); // no thread to be had: the file is read here, before the first batch is taken
+    }
+}
 
 BackgroundParse::~BackgroundParse()
 {

@@ -80,7 +80,7 @@ private:
     int m_errorColumn = 0;
 
     std::atomic<bool> m_stop{false};
-    std::thread m_worker; // last: started once everything above exists
+    std::thread m_worker;
 };
 
 } // namespace Znl
