@@ -12,6 +12,7 @@ class ActiveElement;
 class DocumentItem;
 class PageView;
 class Tavrin;
+class QPrinter;
 class QSyntaxHighlighter;
 class QTextDocument;
 class QUndoStack;
@@ -111,6 +112,12 @@ public:
     QSyntaxHighlighter* syntaxHighlighter() const { return m_highlighter; }
 
     QTextCursor& searchCursor() { return m_searchCursor; }
+
+    // Prints the whole page on a prepared printer: in slices of one printed page each (a text
+    // page cut between lines), with the header band, line numbers and annotations as the
+    // "Printing" settings say. False when the printer cannot be painted on (an output file that
+    // cannot be opened); the page is left as it was.
+    bool print(QPrinter* printer);
 
     // Renders like the scene does, but without the current tool's overlay (a snapshot must not
     // show the snapshot tool's own selection frame).

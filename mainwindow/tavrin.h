@@ -27,6 +27,7 @@ class QComboBox;
 class QGraphicsView;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QProgressBar;
 class QSignalMapper;
 class QToolBar;
@@ -170,6 +171,8 @@ public slots:
     void exitProgram();
     void setStandardView(bool checkAction = true);
     void sendFileViaEmail(const QString& attachment);
+    // Prints the current page on the printer (tavrin_print.cpp); nothing without a page.
+    void currFileToPrinter(QPrinter* printer);
     void tabChanged();
     void loadSettings();
     void saveSettings();

@@ -373,14 +373,3 @@ void Tavrin::exitProgram()
     close();
 }
 
-void Tavrin::sendFileViaEmail(const QString& attachment)
-{
-    TVR_TRACE();
-    (void)attachment;
-}
-
-QString Tavrin::detectEmailClient()
-{
-    TVR_TRACE();
-    return QString();
-}

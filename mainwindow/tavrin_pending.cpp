@@ -25,30 +25,6 @@ void notYet(const char* what)
 
 
 
-void Tavrin::exportToPdf()
-{
-    TVR_TRACE();
-    notYet("Export to PDF or PostScript");
-}
-
-void Tavrin::printPreview()
-{
-    TVR_TRACE();
-    notYet("Print preview");
-}
-
-void Tavrin::printFile()
-{
-    TVR_TRACE();
-    notYet("Print file");
-}
-
-void Tavrin::sendEmail()
-{
-    TVR_TRACE();
-    notYet("Send e-mail");
-}
-
 void Tavrin::showSearchToolBar()
 {
     TVR_TRACE();

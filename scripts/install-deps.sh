@@ -9,6 +9,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins
   fonts-liberation xvfb xauth
   clang libclang-rt-14-dev
+  pkg-config libpoppler-qt6-dev
 )
 
 missing=()
