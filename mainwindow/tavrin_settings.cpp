@@ -2,6 +2,7 @@
 // the page-view, tab and highlighting settings applied again after they change.
 #include "tavrin.h"
 
+#include "documentitem.h"
 #include "fullscreendialog.h"
 #include "logger.h"
 #include "page.h"
@@ -159,13 +160,26 @@ void Tavrin::updateCurrentState()
     }
 
     // A change of the switch runs currHighlightSyntax, which switches every open page.
-    const bool highlight = settings.value(QStringLiteral("Syntax/HighlightByDefault"), true).toBool();
-    if (m_highlightSyntaxButton)
+    bool highlight = settings.value(QStringLiteral("Syntax/HighlightByDefault"), true).toBool();
+    bool switched = false;
+    if (m_highlightSyntaxButton) {
+        switched = m_highlightSyntaxButton->isChecked() != highlight;
         m_highlightSyntaxButton->setChecked(highlight);
+        highlight = m_highlightSyntaxButton->isChecked();
+    }
 
     if (Page* page = currentPage()) {
         page->setLineNumbersVisible(m_showLineNumbers);
-        page->highlightSyntax(m_highlightSyntaxButton ? m_highlightSyntaxButton->isChecked() : highlight);
+        // The current page gets the choice again, so that edited rules take effect; the switch
+        // has just done that when it changed. A very long page keeps what it has: colouring it
+        // again here, after every file opened and every tool used once, would hold the window
+        // each time, and turning it on would undo its opening plain.
+        if (!switched) {
+            if (!highlight)
+                page->highlightSyntax(false);
+            else if (page->documentItem()->lineCount() <= Page::AutoHighlightLineLimit)
+                page->highlightSyntax(true);
+        }
     }
 }
 

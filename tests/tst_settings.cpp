@@ -423,9 +423,11 @@ void SettingsTest::highlightingDefaultSwitchesEveryPage()
     Page* second = window->currentPage();
     QVERIFY(first->syntaxHighlighter() && second->syntaxHighlighter());
 
-    // A changed default switches every open page.
+    // A changed default switches every open page, each once.
     QSettings().setValue("Syntax/HighlightByDefault", false);
+    ringBuffer.clear();
     window->updateCurrentState();
+    QCOMPARE(traceCount("Highlight syntax"), 2);
     QVERIFY(!highlightButton(window.get())->isChecked());
     QVERIFY(!first->syntaxHighlighter());
     QVERIFY(!second->syntaxHighlighter());
@@ -442,6 +444,31 @@ void SettingsTest::highlightingDefaultSwitchesEveryPage()
     QVERIFY(highlightButton(window.get())->isChecked());
     QVERIFY(first->syntaxHighlighter() && second->syntaxHighlighter());
     QCOMPARE(QSettings().value("Syntax/HighlightByDefault").toBool(), true);
+
+    // Applied again, the choice colours a page of normal length anew (edited rules take
+    // effect), but not a very long one, and it never turns a long plain page on.
+    ringBuffer.clear();
+    window->updateCurrentState();
+    QCOMPARE(traceCount("Highlight syntax"), 1);
+    QByteArray longText;
+    for (int i = 0; i <= Page::AutoHighlightLineLimit; ++i)
+        longText += "int v;\n";
+    open(window.get(), { file("long.cpp", longText) });
+    Page* longPage = window->currentPage();
+    QVERIFY(longPage != second);
+    QVERIFY(longPage->syntaxHighlighter());
+    ringBuffer.clear();
+    window->updateCurrentState();
+    QCOMPARE(traceCount("Highlight syntax"), 0);
+    QVERIFY(longPage->syntaxHighlighter());
+    longPage->highlightSyntax(false);
+    window->updateCurrentState();
+    QVERIFY(!longPage->syntaxHighlighter());
+    // Switched off, it goes off on a long page too.
+    longPage->highlightSyntax(true);
+    QSettings().setValue("Syntax/HighlightByDefault", false);
+    window->updateCurrentState();
+    QVERIFY(!longPage->syntaxHighlighter());
 }
 
 QUIBBET_TEST_MAIN(SettingsTest)
