@@ -2,6 +2,7 @@
 // writes, damaged stored values, the placement of a restored window, and the page-view, tab and
 // highlighting settings applied again to open pages.
 #include "documentitem.h"
+#include "drawingtool.h"
 #include "mainwindowtestutil.h"
 #include "page.h"
 #include "pagestack.h"
@@ -46,6 +47,7 @@ private slots:
     void roundTrip();
     void otherViewsKeepTheWindowState();
     void fullScreenIsNotStoredAsTheWindowsPlace();
+    void predefinedPenColourIsStored();
     void damagedValues_data();
     void damagedValues();
     void placement_data();
@@ -223,6 +225,21 @@ void SettingsTest::fullScreenIsNotStoredAsTheWindowsPlace()
     window->fullScreenMode(false);
 }
 
+void SettingsTest::predefinedPenColourIsStored()
+{
+    // The line colour picker shows the predefined pen's colour, and the user's pen starts with
+    // it next time.
+    open(window.get(), { file("a.txt") });
+    window->actionThinRedPen->trigger();
+    const QColor shown = window->lineColorPicker()->currentColor();
+    QVERIFY(shown.isValid());
+    QVERIFY(shown != QColor("#0a0aa2"));
+    window->saveSettings();
+    QCOMPARE(QSettings().value("General/PenColor").toString(), shown.name());
+    restart();
+    QCOMPARE(window->lineColorPicker()->currentColor(), shown);
+}
+
 void SettingsTest::damagedValues_data()
 {
     QTest::addColumn<QString>("key");
@@ -250,8 +267,12 @@ void SettingsTest::damagedValues()
     QSettings().setValue(key, stored);
     restart();
 
-    // Every damaged value falls back to what an empty store gives.
+    // Every damaged value falls back to what an empty store gives; the user's pen draws in
+    // the default colour, not in an invalid one.
     QCOMPARE(window->lineColorPicker()->currentColor(), QColor("#0a0aa2"));
+    auto* pen = dynamic_cast<DrawingTool*>(window->tool(Tavrin::customPen));
+    QVERIFY(pen);
+    QCOMPARE(pen->pen().color().rgb(), QColor("#0a0aa2").rgb());
     QCOMPARE(window->fillColorPicker()->currentColor(), initialFill);
     QCOMPARE(window->language(), QString("default"));
     QVERIFY(window->actionDefaultLanguage->isChecked());
