@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QVariant>
 
+#include <cmath>
 
 namespace WindowPlacement {
 
@@ -13,15 +14,21 @@ namespace {
 // Coordinates beyond this are no screen's: they also keep the sums below from overflowing.
 const int coordinateLimit = 1 << 24;
 
+bool withinLimit(qreal value)
+{
+    return std::isfinite(value) && std::fabs(value) <= coordinateLimit;
+}
+
 bool storedPoint(const QVariant& value, QPoint* point)
 {
     const int type = value.typeId();
     if (type != QMetaType::QPoint && type != QMetaType::QPointF)
         return false;
-    const QPoint p = value.toPoint();
-    if (qAbs(p.x()) > coordinateLimit || qAbs(p.y()) > coordinateLimit)
+    // Checked before rounding: a huge or undefined floating-point value has no integer.
+    const QPointF p = value.toPointF();
+    if (!withinLimit(p.x()) || !withinLimit(p.y()))
         return false;
-    *point = p;
+    *point = p.toPoint();
     return true;
 }
 
@@ -30,11 +37,13 @@ bool storedSize(const QVariant& value, QSize* size)
     const int type = value.typeId();
     if (type != QMetaType::QSize && type != QMetaType::QSizeF)
         return false;
-    const QSize s = value.toSize();
-    if (s.width() < minimumSize.width() || s.height() < minimumSize.height() || s.width() > coordinateLimit
-        || s.height() > coordinateLimit)
+    const QSizeF s = value.toSizeF();
+    if (!withinLimit(s.width()) || !withinLimit(s.height()))
         return false;
-    *size = s;
+    const QSize rounded = s.toSize();
+    if (rounded.width() < minimumSize.width() || rounded.height() < minimumSize.height())
+        return false;
+    *size = rounded;
     return true;
 }
 
@@ -44,15 +53,15 @@ int screenShowing(const QPoint& position, const QSize& size, const QList<QRect>&
     const QRect strip(position, QSize(size.width(), titleStripHeight));
     const int needed = qMin(minimumVisibleWidth, size.width());
     int best = -1;
-    int bestWidth = 0;
+    int bestArea = 0;
     for (int i = 0; i < screens.size(); ++i) {
         const QRect shown = strip & screens.at(i);
         // The whole height of the strip must be on the screen: a window whose title bar is
         // above the top edge or below the bottom one cannot be taken hold of.
         if (shown.isEmpty() || shown.height() < strip.height() || shown.width() < needed)
             continue;
-        if (shown.width() * shown.height() > bestWidth) {
-            bestWidth = shown.width() * shown.height();
+        if (shown.width() * shown.height() > bestArea) {
+            bestArea = shown.width() * shown.height();
             best = i;
         }
     }

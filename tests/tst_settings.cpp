@@ -321,6 +321,8 @@ void SettingsTest::placement_data()
                                      << QRect(50, 50, 800, 600);
     QTest::newRow("absurd size") << QVariant(QPoint(30, 40)) << QVariant(QSize(INT_MAX, INT_MAX)) << one
                                  << QRect(30, 40, 1000, 800);
+    QTest::newRow("undefined floating point") << QVariant(QPointF(qQNaN(), 1e300)) << QVariant(QSizeF(qInf(), 1e300))
+                                              << one << QRect(50, 50, 1000, 800);
     QTest::newRow("larger than the screen") << QVariant(QPoint(0, 0)) << QVariant(QSize(4000, 3000)) << one
                                             << QRect(0, 0, 1920, 1050);
     QTest::newRow("too small") << QVariant(QPoint(30, 40)) << QVariant(QSize(10, 5)) << one
