@@ -91,10 +91,6 @@ void Page::setFileName(const QString& fileName)
     m_shortFileName = QFileInfo(fileName).fileName();
 }
 
-namespace {
-// Files with more lines than this are not highlighted automatically when they open.
-constexpr int AutoHighlightLineLimit = 20000;
-} // namespace
 
 void Page::setTextContents(const QString& fileName, const QString& text, const QString& lineNumberText)
 {

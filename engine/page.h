@@ -110,6 +110,9 @@ public:
     void highlightSyntax(bool on);
     QString syntaxFilePath() const;
     QSyntaxHighlighter* syntaxHighlighter() const { return m_highlighter; }
+    // Files with more lines than this are not highlighted automatically: colouring them at
+    // once holds the window for seconds. The switch still turns highlighting on for them.
+    static constexpr int AutoHighlightLineLimit = 20000;
 
     QTextCursor& searchCursor() { return m_searchCursor; }
 

@@ -148,6 +148,15 @@ public:
 
     // Shows the window maximized or at its saved place and size.
     void showWithSavedGeometry();
+    // The page-view choices re-read by the last updateCurrentState, and the language in use.
+    bool showLineNumbers() const { return m_showLineNumbers; }
+    QString language() const { return m_language; }
+    // Give the current page (if any) the document's text colour, or its background.
+    void updateTextColor(const QColor& color);
+    void updateBackgroundColor(const QColor& color);
+    // Applies the page-view, tab-position and highlighting settings again: the current tool
+    // re-reads its keys, the current page takes the colours and line-number choice.
+    void updateCurrentState();
 
     // Sets every text of the window again in the current language: the form's texts and the
     // ones this class sets itself. Run at the end of construction and after a language change.
@@ -243,7 +252,6 @@ private:
 
     bool activateIfOpen(const QString& fileName);
     bool loadFile(const QString& fileName);
-    void updateCurrentState();
     void cleanTemporaryDir();
     // Drops every reference the window keeps to annotation items that are about to be deleted.
     void forgetAnnotations(const QList<QGraphicsItem*>& items);
@@ -279,6 +287,7 @@ private:
     int m_viewMode = Standard;
     bool m_fullScreen = false;
     QString m_language;
+    bool m_showLineNumbers = true;
     QString m_lastDirectory;
     QString m_searchText;
 

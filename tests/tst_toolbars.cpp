@@ -608,7 +608,9 @@ void ToolBarsTest::stateSurvivesARestart()
     QCOMPARE(contents(window.get(), bar("TvrShapesToolBar")), QStringList({ "actionToolEllipse" }));
     QVERIFY(!bar("TvrSearchToolBar")->isHidden());
 
-    // A stored value that is no state leaves the bars as built.
+    // A stored value that is no state leaves the bars as built (the window's own state, which
+    // also knows the hidden bar, is left out here).
+    QSettings().remove("General/WindowState");
     QSettings().setValue("General/ToolBarsState", QByteArray("not a state"));
     window.reset();
     window = env->makeMainWindow();
