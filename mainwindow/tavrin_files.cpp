@@ -4,6 +4,7 @@
 #include "tavrin.h"
 
 #include "annotation.h"
+#include "documentitem.h"
 #include "dontdialog.h"
 #include "logger.h"
 #include "page.h"
@@ -215,8 +216,16 @@ bool Tavrin::loadFile(const QString& fileName)
     updateMenus();
     if (m_currentTool)
         view->viewport()->setCursor(m_currentTool->cursor());
-    if (auto* highlight = findChild<QAbstractButton*>(QStringLiteral("highlightSyntaxButton")))
-        loaded->highlightSyntax(highlight->isChecked());
+    // The page was coloured as it loaded if the settings ask for it. The status bar's switch turns
+    // that off, or on for a page of normal length: a very long page opens plain, since colouring
+    // it at once would hold the window for seconds (the switch still colours it on request).
+    if (auto* highlight = findChild<QAbstractButton*>(QStringLiteral("highlightSyntaxButton"))) {
+        if (!highlight->isChecked())
+            loaded->highlightSyntax(false);
+        else if (!loaded->syntaxHighlighter()
+                 && loaded->documentItem()->lineCount() <= Page::AutoHighlightLineLimit)
+            loaded->highlightSyntax(true);
+    }
     loaded->setView(view);
     loaded->setModified(false);
     view->centerOn(1, 1);

@@ -479,14 +479,17 @@ void SettingsTest::highlightingDefaultSwitchesEveryPage()
     open(window.get(), { file("long.cpp", longText) });
     Page* longPage = window->currentPage();
     QVERIFY(longPage != second);
-    QVERIFY(longPage->syntaxHighlighter());
+    QVERIFY(!longPage->syntaxHighlighter()); // opened plain, the switch on or not
+    ringBuffer.clear();
+    window->updateCurrentState();
+    QCOMPARE(traceCount("Highlight syntax"), 0);
+    QVERIFY(!longPage->syntaxHighlighter());
+    // Coloured on request, it keeps its colours and is not coloured again.
+    longPage->highlightSyntax(true);
     ringBuffer.clear();
     window->updateCurrentState();
     QCOMPARE(traceCount("Highlight syntax"), 0);
     QVERIFY(longPage->syntaxHighlighter());
-    longPage->highlightSyntax(false);
-    window->updateCurrentState();
-    QVERIFY(!longPage->syntaxHighlighter());
     // Switched off, it goes off on a long page too.
     longPage->highlightSyntax(true);
     QSettings().setValue("Syntax/HighlightByDefault", false);
