@@ -92,12 +92,6 @@ void Tavrin::zoomOut()
     notYet("Zoom-out");
 }
 
-void Tavrin::showActiveElementsList(bool show)
-{
-    TVR_TRACE();
-    notYet(show ? "Show active tags list" : "Hide active tags list");
-}
-
 void Tavrin::showConfigDialog(int page)
 {
     TVR_TRACE();
@@ -128,10 +122,4 @@ void Tavrin::gotoHomePage()
 {
     TVR_TRACE();
     notYet("Home page");
-}
-
-void Tavrin::showAboutBox()
-{
-    TVR_TRACE();
-    notYet("About box");
 }
