@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -51,9 +52,14 @@ ActiveElementsList::ActiveElementsList(QWidget* parent)
             &ActiveElementsList::updateListWidget);
     connect(m_currentPageBox, &QCheckBox::stateChanged, this, &ActiveElementsList::updateListWidget);
 
-    // A closed tab takes its page's tags out of the rows.
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(0);
+    connect(m_refreshTimer, &QTimer::timeout, this, &ActiveElementsList::refreshRows);
+
+    // A closed tab takes its page's tags out of the rows; an opened one brings them in.
     if (m_mainWindow && m_mainWindow->pageStack())
-        connect(m_mainWindow->pageStack(), &PageStack::tabsChanged, this, &ActiveElementsList::updateListWidget);
+        connect(m_mainWindow->pageStack(), &PageStack::tabsChanged, this, &ActiveElementsList::refreshRows);
 }
 
 void ActiveElementsList::addElement(ActiveElement* element, Page* page)
@@ -61,11 +67,25 @@ void ActiveElementsList::addElement(ActiveElement* element, Page* page)
     if (!element || !page)
         return;
     m_entries.append({ element, page });
-    // A tag deleted with its page's annotations leaves the rows at once; until then the
-    // guarded pointer has already let go of it.
-    connect(element, &QObject::destroyed, this, &ActiveElementsList::updateListWidget, Qt::UniqueConnection);
+    // A tag deleted with its page's annotations leaves the rows soon after; until then its
+    // guarded pointer has already let go of it and its row leads nowhere.
+    connect(element, &QObject::destroyed, m_refreshTimer, qOverload<>(&QTimer::start));
     watchPage(page);
-    updateListWidget();
+    // The rows are in registration order, so the new tag's row, if it has one, is the last:
+    // a file with thousands of tags registers them in linear time.
+    const ActiveElementEntry& entry = m_entries.last();
+    Page* current = m_currentPageBox->isChecked() && m_mainWindow ? m_mainWindow->currentPage() : nullptr;
+    // Rows made for another current page are made again from the start.
+    if (m_currentPageBox->isChecked() && current != m_rowsPage) {
+        updateListWidget();
+        return;
+    }
+    if (m_currentPageBox->isChecked() && !current)
+        return;
+    if (passes(entry, openPages(), current)) {
+        addListItem(element);
+        m_rowMap.append(m_entries.size() - 1);
+    }
 }
 
 void ActiveElementsList::watchPage(Page* page)
@@ -77,8 +97,21 @@ void ActiveElementsList::watchPage(Page* page)
     m_watchedPages.append(page);
     // Cuts, removals and their undo and redo all go through the page's undo stack.
     if (QUndoStack* stack = page->undoStack())
-        connect(stack, &QUndoStack::indexChanged, this, &ActiveElementsList::updateListWidget);
-    connect(page, &QObject::destroyed, this, &ActiveElementsList::updateListWidget);
+        connect(stack, &QUndoStack::indexChanged, this, &ActiveElementsList::refreshRows);
+    connect(page, &QObject::destroyed, m_refreshTimer, qOverload<>(&QTimer::start));
+}
+
+QSet<const Page*> ActiveElementsList::openPages() const
+{
+    QSet<const Page*> open;
+    if (!m_mainWindow || !m_mainWindow->pageStack())
+        return open;
+    PageStack* stack = m_mainWindow->pageStack();
+    for (int index = 0; index < stack->count(); ++index) {
+        if (const Page* page = stack->pageAt(index))
+            open.insert(page);
+    }
+    return open;
 }
 
 bool ActiveElementsList::isListable(const ActiveElementEntry& entry) const
@@ -88,43 +121,65 @@ bool ActiveElementsList::isListable(const ActiveElementEntry& entry) const
     if (!element || !page || element->scene() != page)
         return false;
     // Without a main window (a list on its own) every page counts as open.
-    if (!m_mainWindow || !m_mainWindow->pageStack())
-        return true;
-    const QList<QGraphicsView*> views = page->views();
-    for (QGraphicsView* view : views) {
-        if (m_mainWindow->pageStack()->indexOf(view) >= 0)
-            return true;
-    }
-    return false;
+    return !m_mainWindow || !m_mainWindow->pageStack() || openPages().contains(page);
 }
 
-void ActiveElementsList::updateListWidget()
+bool ActiveElementsList::passes(const ActiveElementEntry& entry, const QSet<const Page*>& open, Page* current) const
 {
+    ActiveElement* element = entry.element.data();
+    Page* page = entry.page.data();
+    if (!element || !page || element->scene() != page)
+        return false;
+    if (m_mainWindow && m_mainWindow->pageStack() && !open.contains(page))
+        return false;
+    if (current && page != current)
+        return false;
+    const int filter = m_filterBox->currentIndex();
+    return filter == 0 || element->category() == filter - 1;
+}
+
+QList<int> ActiveElementsList::wantedRows() const
+{
+    QList<int> rows;
+    Page* current = nullptr;
+    if (m_currentPageBox->isChecked()) {
+        current = m_mainWindow ? m_mainWindow->currentPage() : nullptr;
+        m_rowsPage = current;
+        if (!current)
+            return rows;
+    }
+    const QSet<const Page*> open = openPages();
+    for (int index = 0; index < m_entries.size(); ++index) {
+        if (passes(m_entries.at(index), open, current))
+            rows.append(index);
+    }
+    return rows;
+}
+
+void ActiveElementsList::fillRows(const QList<int>& rows)
+{
+    m_refreshTimer->stop();
     // Clearing reports row -1 and filling may report new current rows: neither is a choice of
     // the user, so neither may bring a tag into view.
     const QSignalBlocker blocker(m_listWidget);
     m_listWidget->clear();
-    m_rowMap.clear();
+    m_rowMap = rows;
+    for (int index : rows)
+        addListItem(m_entries.at(index).element);
+}
 
-    const int filter = m_filterBox->currentIndex();
-    const bool onlyCurrentPage = m_currentPageBox->isChecked();
-    Page* current = nullptr;
-    if (onlyCurrentPage) {
-        current = m_mainWindow ? m_mainWindow->currentPage() : nullptr;
-        if (!current)
-            return;
-    }
-    for (int index = 0; index < m_entries.size(); ++index) {
-        const ActiveElementEntry& entry = m_entries.at(index);
-        if (!isListable(entry))
-            continue;
-        if (onlyCurrentPage && entry.page != current)
-            continue;
-        if (filter != 0 && entry.element->category() != filter - 1)
-            continue;
-        addListItem(entry.element);
-        m_rowMap.append(index);
-    }
+void ActiveElementsList::updateListWidget()
+{
+    fillRows(wantedRows());
+}
+
+void ActiveElementsList::refreshRows()
+{
+    const QList<int> rows = wantedRows();
+    if (rows != m_rowMap)
+        fillRows(rows);
+    else
+        m_refreshTimer->stop();
 }
 
 void ActiveElementsList::gotoElement(int row)

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 
 class ActiveElement;
 class Page;
@@ -12,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QTimer;
 
 // One registered tag and the page it was registered on. Both are guarded: the list owns
 // neither, and a tag deleted with its page's annotations reads as null here.
@@ -64,6 +66,16 @@ protected:
 private:
     void addListItem(ActiveElement* element);
     bool isListable(const ActiveElementEntry& entry) const;
+    // The pages open in a tab, or null when every page counts as open (no main window).
+    QSet<const Page*> openPages() const;
+    bool passes(const ActiveElementEntry& entry, const QSet<const Page*>& open, Page* current) const;
+    // The entries the rows should show now, by the filter, the box and what is still listable.
+    // False when "only current page" is on and there is no current page.
+    QList<int> wantedRows() const;
+    void fillRows(const QList<int>& rows);
+    // Rebuilds the rows only when the set of listable tags has changed: cheap enough to run on
+    // every edit of a watched page.
+    void refreshRows();
     void watchPage(Page* page);
 
     QList<ActiveElementEntry> m_entries;
@@ -75,6 +87,10 @@ private:
     Tavrin* m_mainWindow = nullptr;
     // Pages whose undo stack is watched already.
     QList<QPointer<Page>> m_watchedPages;
+    // Deleted tags are taken out together, once the deleting is over.
+    QTimer* m_refreshTimer = nullptr;
+    // The current page the rows were last made for, while "only current page" is on.
+    mutable QPointer<Page> m_rowsPage;
 };
 
 #endif

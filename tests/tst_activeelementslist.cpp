@@ -419,7 +419,11 @@ void ActiveElementsListTest::removeAllWithTheListOpen()
     QCOMPARE(list->entries().size(), 3);
     QVERIFY(!list->entries().at(0).element);
     QVERIFY(!list->entries().at(1).element);
-    QCOMPARE(rowTexts(list), QStringList{ "elsewhere" });
+    // Until the rows are rebuilt, choosing a deleted tag's row leads nowhere.
+    list->gotoElement(0);
+    list->gotoElement(1);
+    QCOMPARE(window->currentPage(), page);
+    QTRY_COMPARE(rowTexts(list), QStringList{ "elsewhere" });
     // Nothing left in the list reaches a deleted tag, whatever is chosen or rebuilt.
     list->gotoElement(0);
     QCOMPARE(window->currentPage(), other);
