@@ -82,7 +82,7 @@ void ActiveElementsList::addElement(ActiveElement* element, Page* page)
     }
     if (m_currentPageBox->isChecked() && !current)
         return;
-    if (passes(entry, openPages(), current)) {
+    if (passes(entry, openPages(), current, m_filterBox->currentIndex())) {
         addListItem(element);
         m_rowMap.append(m_entries.size() - 1);
     }
@@ -124,7 +124,8 @@ bool ActiveElementsList::isListable(const ActiveElementEntry& entry) const
     return !m_mainWindow || !m_mainWindow->pageStack() || openPages().contains(page);
 }
 
-bool ActiveElementsList::passes(const ActiveElementEntry& entry, const QSet<const Page*>& open, Page* current) const
+bool ActiveElementsList::passes(const ActiveElementEntry& entry, const QSet<const Page*>& open, Page* current,
+                                int filter) const
 {
     ActiveElement* element = entry.element.data();
     Page* page = entry.page.data();
@@ -134,7 +135,6 @@ bool ActiveElementsList::passes(const ActiveElementEntry& entry, const QSet<cons
         return false;
     if (current && page != current)
         return false;
-    const int filter = m_filterBox->currentIndex();
     return filter == 0 || element->category() == filter - 1;
 }
 
@@ -149,8 +149,9 @@ QList<int> ActiveElementsList::wantedRows() const
             return rows;
     }
     const QSet<const Page*> open = openPages();
+    const int filter = m_filterBox->currentIndex();
     for (int index = 0; index < m_entries.size(); ++index) {
-        if (passes(m_entries.at(index), open, current))
+        if (passes(m_entries.at(index), open, current, filter))
             rows.append(index);
     }
     return rows;

@@ -68,7 +68,7 @@ private:
     bool isListable(const ActiveElementEntry& entry) const;
     // The pages open in a tab, or null when every page counts as open (no main window).
     QSet<const Page*> openPages() const;
-    bool passes(const ActiveElementEntry& entry, const QSet<const Page*>& open, Page* current) const;
+    bool passes(const ActiveElementEntry& entry, const QSet<const Page*>& open, Page* current, int filter) const;
     // The entries the rows should show now, by the filter, the box and what is still listable.
     // False when "only current page" is on and there is no current page.
     QList<int> wantedRows() const;
