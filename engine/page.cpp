@@ -1,6 +1,7 @@
 #include "page.h"
 
 #include "activeelement.h"
+#include "activeelementslist.h"
 #include "annotation.h"
 #include "annotationsupport.h"
 #include "documentitem.h"
@@ -292,9 +293,10 @@ void Page::addActiveElement(ActiveElement* tag)
 
 void Page::registerActiveElement(ActiveElement* tag)
 {
-    // The active-tags list window is not part of the program yet; once it is, every tag of the
-    // page is handed to it here, together with the page.
-    (void)tag;
+    if (!tag || !m_mainWindow)
+        return;
+    if (ActiveElementsList* list = m_mainWindow->activeElementsList())
+        list->addElement(tag, this);
 }
 
 void Page::hideAnnotations(bool hide)

@@ -88,7 +88,7 @@ public:
     // A new tag: added through the undo stack like any annotation, then registered.
     void addActiveElement(ActiveElement* tag);
     // Tells the active-tags list about a tag of this page (tags read from a file come here
-    // without an undo command). Until the list exists there is nobody to tell.
+    // without an undo command, and only once the whole file has loaded).
     void registerActiveElement(ActiveElement* tag);
     void hideAnnotations(bool hide);
     bool annotationsVisible() const { return m_annotationsVisible; }

@@ -11,7 +11,9 @@
 #include <QTranslator>
 #include <QVector>
 
+class AboutDialog;
 class ActiveElementDialog;
+class ActiveElementsList;
 class Annotation;
 class FullscreenDialog;
 class Page;
@@ -67,6 +69,14 @@ public:
     PageStack* pageStack() const { return m_pageStack; }
     QMenu* popupMenu() const { return m_popupMenu; }
     QUndoGroup* undoGroup() const { return m_undoGroup; }
+    // Active tags (tavrin_tags.cpp): the list window, the dialog for new tags and the
+    // "Add Active Tag" menu with its five category entries.
+    ActiveElementsList* activeElementsList() const { return m_activeElementsList; }
+    ActiveElementDialog* activeElementDialog() const { return activeTagDialog; }
+    QMenu* activeTagMenu() const { return addActiveTagMenu; }
+    QList<QAction*> activeTagActions() const { return m_activeTagActions; }
+    // The About box, made on its first use (tavrin_about.cpp); null until then.
+    AboutDialog* aboutDialog() const { return m_aboutDialog; }
     QString baseTitle() const { return m_baseTitle; }
     bool isFullScreenMode() const { return m_fullScreen; }
     void toggleFullScreenMode();
@@ -208,6 +218,10 @@ public slots:
     void lineColor(const QColor& color);
     void fillColor(const QColor& color);
 
+    // Creates a tag of the category at the last mouse position of the current page, edited
+    // first in the tag dialog (tavrin_tags.cpp).
+    void addActiveElement(int category);
+
     // Commands whose features are not in the program yet (tavrin_pending.cpp): each writes
     // its trace line, so a dump shows that it was reached, and changes nothing.
     void exportToPdf();
@@ -242,6 +256,7 @@ private:
     void createToolBarManager();
     void initActions();
     void createActiveTagsMenu();
+    void retranslateActiveTagsMenu();
     void createStatusBar();
     void createPopupMenus();
     void createTools();
@@ -332,6 +347,11 @@ private:
     Qt::WindowStates m_stateBeforeFullScreen = Qt::WindowNoState;
     // Active tags (tavrin_tags.cpp): the one dialog that edits new tags.
     ActiveElementDialog* activeTagDialog = nullptr;
+    ActiveElementsList* m_activeElementsList = nullptr;
+    QMenu* addActiveTagMenu = nullptr;
+    QList<QAction*> m_activeTagActions;
+    QSignalMapper* activeTagSignalMapper = nullptr;
+    AboutDialog* m_aboutDialog = nullptr;
 };
 
 #endif

@@ -68,12 +68,6 @@ void Tavrin::zoomOut()
     notYet("Zoom-out");
 }
 
-void Tavrin::showActiveElementsList(bool show)
-{
-    TVR_TRACE();
-    notYet(show ? "Show active tags list" : "Hide active tags list");
-}
-
 void Tavrin::showConfigDialog(int page)
 {
     TVR_TRACE();
@@ -104,10 +98,4 @@ void Tavrin::gotoHomePage()
 {
     TVR_TRACE();
     notYet("Home page");
-}
-
-void Tavrin::showAboutBox()
-{
-    TVR_TRACE();
-    notYet("About box");
 }

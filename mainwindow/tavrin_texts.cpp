@@ -25,6 +25,7 @@ void Tavrin::retranslate()
         m_fillColorPicker->setToolTip(tr("Fill Color"));
     // The "Add Active Tag" menu (made by createActiveTagsMenu) re-sets its title and its five
     // entries here as well, so that it follows a language switch like the form.
+    retranslateActiveTagsMenu();
 }
 
 // Menu titles, action texts and tool tips in this class's own wording; where it differs from

@@ -184,7 +184,8 @@ void MainWindowFormTest::menuEntries_data()
                                           "actionCompactView", "actionMinimalView", "-", "actionHideAnnotations", "-",
                                           "menuShowToolBars" };
     QTest::newRow("Toolbars") << "menuShowToolBars" << "Toolbars" << QStringList{ "actionCustomizeToolBars" };
-    QTest::newRow("Extras") << "menuBonus" << "Extras" << QStringList{ "actionTakeScreenShot" };
+    QTest::newRow("Extras") << "menuBonus" << "Extras" << QStringList{ "actionTakeScreenShot", "-", "menuAddActiveTag",
+                                                                           "actionShowActiveElementsList" };
     QTest::newRow("Help") << "menuHelp" << "Help"
                           << QStringList{ "actionUserGuide", "actionGotoHomePage", "-", "actionAbout" };
 }
