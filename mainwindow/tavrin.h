@@ -12,6 +12,7 @@
 #include <QVector>
 
 class ActiveElementDialog;
+class StatisticsDialog;
 class Annotation;
 class FullscreenDialog;
 class Page;
@@ -130,6 +131,8 @@ public:
     FullscreenDialog* fullscreenDialog() const { return m_fullscreenDialog; }
     QtToolBarManager* toolBarManager() const { return m_toolBarManager; }
     ViewModeDialog* viewModeDialog() const { return m_viewModeDialog; }
+    // The statistics window, made at its first use (tavrin_search.cpp).
+    StatisticsDialog* statisticsDialog() const { return m_statisticsDialog; }
 
     // The view modes; with checkAction the mode's own view action is checked first.
     void setCompactView(bool checkAction = true);
@@ -320,6 +323,8 @@ private:
     Qt::WindowStates m_stateBeforeFullScreen = Qt::WindowNoState;
     // Active tags (tavrin_tags.cpp): the one dialog that edits new tags.
     ActiveElementDialog* activeTagDialog = nullptr;
+    // Search bar and statistics window (tavrin_search.cpp).
+    StatisticsDialog* m_statisticsDialog = nullptr;
 };
 
 #endif
