@@ -40,6 +40,9 @@ StatisticsChart::StatisticsChart(QWidget* parent)
 {
     horizontalScrollBar()->setRange(0, 0);
     verticalScrollBar()->setRange(0, 0);
+    // The selection is the table's: a click or a drag on the pie must not clear it (the view
+    // has no items to select, so every click would land on "nothing").
+    setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void StatisticsChart::setModel(QAbstractItemModel* model)
@@ -87,6 +90,13 @@ void StatisticsChart::rowsInserted(const QModelIndex&, int, int)
 void StatisticsChart::rowsAboutToBeRemoved(const QModelIndex&, int, int)
 {
     // The count follows once the rows are gone (recountValidRows).
+}
+
+void StatisticsChart::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    // Rows chosen in the table by keyboard change the sums as much as clicked ones.
+    viewport()->update();
 }
 
 bool StatisticsChart::edit(const QModelIndex&, EditTrigger, QEvent*)
