@@ -5,18 +5,23 @@
 #include "mainwindowtestutil.h"
 #include "page.h"
 #include "pagestack.h"
+#include "pageview.h"
 #include "statisticsdialog.h"
 #include "tavrin.h"
 #include "testsupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
@@ -49,6 +54,7 @@ private slots:
 
     void findShowsTheBarWhileATabIsOpen();
     void nextAndPreviousWalkTheMatches();
+    void matchIsScrolledIntoView();
     void newTextStartsFromTheBeginning();
     void optionsComeFromTheBar();
     void eachPageKeepsItsOwnPosition();
@@ -139,6 +145,32 @@ void SearchCommandsTest::nextAndPreviousWalkTheMatches()
     QCOMPARE(shownStart(page), 8);
     QTest::mouseClick(window->findChild<QWidget*>("searchPreviousButton"), Qt::LeftButton);
     QCOMPARE(shownStart(page), 0);
+}
+
+void SearchCommandsTest::matchIsScrolledIntoView()
+{
+    QString text;
+    for (int n = 0; n < 3000; ++n)
+        text += n == 2500 ? QStringLiteral("the target line\n") : QStringLiteral("filler %1\n").arg(n);
+    Page* page = addTextPage("long.txt", text);
+    window->resize(900, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    PageView* view = page->view();
+    QVERIFY(view);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+
+    next("target");
+    QTextCursor cursor = page->documentItem()->textItem()->textCursor();
+    QCOMPARE(cursor.selectedText(), QString("target"));
+    QCOMPARE(cursor.blockNumber(), 2500);
+    // The line of the match lies inside the visible part of the view.
+    const QRectF lineRect = page->documentItem()->textItem()->mapRectToScene(
+        page->document()->documentLayout()->blockBoundingRect(cursor.block()));
+    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+    QVERIFY2(visible.contains(lineRect.center()), qPrintable(QStringLiteral("%1 not in %2..%3")
+                                                              .arg(lineRect.center().y()).arg(visible.top()).arg(visible.bottom())));
 }
 
 void SearchCommandsTest::newTextStartsFromTheBeginning()
