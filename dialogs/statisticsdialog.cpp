@@ -174,6 +174,10 @@ void paintScaled(const StatisticsDialog* dialog, QPainter* painter, const QRect&
     painter->save();
     painter->translate(page.topLeft());
     painter->scale(scale, scale);
+    // A font sized in pixels keeps its size against the layout, whatever the device's resolution.
+    QFont font = dialog->font();
+    font.setPixelSize(12);
+    painter->setFont(font);
     dialog->paintReport(painter, QRect(0, 0, logicalWidth, int(page.height() / scale)));
     painter->restore();
 }

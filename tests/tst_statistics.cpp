@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QSet>
 #include <QPushButton>
 #include <QRubberBand>
 #include <QScrollBar>
@@ -53,6 +55,7 @@ private slots:
     void reshowFollowsTheTabs();
     void sortingKeepsTheSelectedDocument();
     void rubberBandSelectsNothing();
+    void reportHoldsTheTableAndThePie();
     void exportWritesAPdf();
     void exportFailureIsReported();
 
@@ -323,6 +326,41 @@ void StatisticsTest::rubberBandSelectsNothing()
     QVERIFY(!band->isVisible());
     QCOMPARE(dialog.chart()->findChildren<QRubberBand*>().size(), 1);
     QCOMPARE(dialog.chart()->figures().total, 10);
+}
+
+void StatisticsTest::reportHoldsTheTableAndThePie()
+{
+    addTextPage("a.cpp", TenLines);
+    addTextPage("b.cpp", "b");
+    StatisticsDialog dialog(window.get());
+    dialog.show();
+    QImage image(700, 900, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font = dialog.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    dialog.paintReport(&painter, image.rect());
+    painter.end();
+    if (qEnvironmentVariableIsSet("QUIBBET_KEEP_REPORT"))
+        image.save(qEnvironmentVariable("QUIBBET_KEEP_REPORT"));
+
+    // The legend squares of the pie appear below the table, in their own colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    for (const QColor& legend : { QColor(255, 68, 94), QColor(44, 171, 53), QColor(77, 63, 255) })
+        QVERIFY2(colours.contains(legend.rgb()), qPrintable(legend.name()));
+    // Dark text in the rows of the table (title, header, two documents).
+    int darkRows = 0;
+    for (int y = 0; y < 120; ++y) {
+        bool dark = false;
+        for (int x = 0; x < image.width() && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 100;
+        darkRows += dark ? 1 : 0;
+    }
+    QVERIFY(darkRows > 20);
 }
 
 void StatisticsTest::exportWritesAPdf()
