@@ -41,7 +41,7 @@ Page::Page(Tavrin* mainWindow)
     m_undoStack = new QUndoStack;
     if (m_mainWindow && m_mainWindow->undoGroup())
         m_mainWindow->undoGroup()->addStack(m_undoStack);
-    m_searchCursor = QTextCursor(m_document->document());
+    resetSearch();
 }
 
 Page::~Page()
@@ -99,6 +99,9 @@ void Page::setTextContents(const QString& fileName, const QString& text, const Q
     setFileName(fileName);
     m_document->setText(text, lineNumberText);
     m_documentType = TextDocument;
+    // The new text went in at the search position and pushed it to the end: a search of the
+    // new text starts at its beginning.
+    resetSearch();
     // Colouring a very long file at once holds the window for seconds, so such a file opens
     // plain; the status bar's switch still turns highlighting on for it.
     if (QSettings().value(QStringLiteral("Syntax/HighlightByDefault"), true).toBool()

@@ -121,6 +121,18 @@ public:
     // "Printing" settings say. False when the printer cannot be painted on (an output file that
     // cannot be opened); the page is left as it was.
     bool print(QPrinter* printer);
+    // Search and line statistics (pagesearch.cpp).
+    // Finds the next (or previous) occurrence of text from the last match, selects it in the
+    // document and scrolls it into view. When nothing more is found it says so, starts over
+    // from the beginning next time and returns false.
+    bool search(const QString& text, bool caseSensitive, bool wholeWords, bool forward);
+    // The next search starts at the beginning of the document.
+    void resetSearch();
+    // Counts the lines of the document text (split at every line feed, so a text that ends
+    // with a line feed has a last, empty line): every line is empty, a comment or code.
+    void lineStatistics(int& total, int& codeLines, int& commentLines, int& emptyLines) const;
+    // A comment line starts with "//" at its very first character.
+    static bool isCommentLine(QStringView line);
 
     // Renders like the scene does, but without the current tool's overlay (a snapshot must not
     // show the snapshot tool's own selection frame).

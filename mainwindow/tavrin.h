@@ -14,6 +14,7 @@
 class AboutDialog;
 class ActiveElementDialog;
 class ActiveElementsList;
+class StatisticsDialog;
 class Annotation;
 class FullscreenDialog;
 class Page;
@@ -141,6 +142,8 @@ public:
     FullscreenDialog* fullscreenDialog() const { return m_fullscreenDialog; }
     QtToolBarManager* toolBarManager() const { return m_toolBarManager; }
     ViewModeDialog* viewModeDialog() const { return m_viewModeDialog; }
+    // The statistics window, made at its first use (tavrin_search.cpp).
+    StatisticsDialog* statisticsDialog() const { return m_statisticsDialog; }
 
     // The view modes; with checkAction the mode's own view action is checked first.
     void setCompactView(bool checkAction = true);
@@ -222,27 +225,31 @@ public slots:
     // first in the tag dialog (tavrin_tags.cpp).
     void addActiveElement(int category);
 
-    // Commands whose features are not in the program yet (tavrin_pending.cpp): each writes
-    // its trace line, so a dump shows that it was reached, and changes nothing.
+    // Printing, export and e-mail (tavrin_print.cpp).
     void exportToPdf();
     void printPreview();
     void printFile();
     void sendEmail();
+    // The search bar and the statistics window (tavrin_search.cpp).
     void showSearchToolBar();
     void search(const QString& text);
     void searchPrev();
     void searchNext();
+    void showStatistics();
+    // The active-tags list (tavrin_activelist.cpp), the tool-bar dialog (tavrin_toolbars.cpp)
+    // and the About box (tavrin_about.cpp).
+    void showActiveElementsList(bool show);
+    void customizeToolBars();
+    void showAboutBox();
+    // Commands whose features are not in the program yet (tavrin_pending.cpp): each writes
+    // its trace line, so a dump shows that it was reached, and changes nothing.
     void changeSize();
     void zoomIn();
     void zoomOut();
-    void showActiveElementsList(bool show);
-    void customizeToolBars();
     void showConfigDialog(int page);
     void switchLanguage(QAction* action);
-    void showStatistics();
     void showUserGuide();
     void gotoHomePage();
-    void showAboutBox();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -352,6 +359,8 @@ private:
     QList<QAction*> m_activeTagActions;
     QSignalMapper* activeTagSignalMapper = nullptr;
     AboutDialog* m_aboutDialog = nullptr;
+    // Search bar and statistics window (tavrin_search.cpp).
+    StatisticsDialog* m_statisticsDialog = nullptr;
 };
 
 #endif

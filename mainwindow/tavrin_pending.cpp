@@ -14,42 +14,6 @@ void notYet(const char* what)
 }
 } // namespace
 
-
-
-
-
-
-
-
-
-
-
-
-void Tavrin::showSearchToolBar()
-{
-    TVR_TRACE();
-    notYet("Show search bar");
-}
-
-void Tavrin::search(const QString& text)
-{
-    TVR_TRACE();
-    (void)text;
-    notYet("Search");
-}
-
-void Tavrin::searchPrev()
-{
-    TVR_TRACE();
-    notYet("Search backwards");
-}
-
-void Tavrin::searchNext()
-{
-    TVR_TRACE();
-    notYet("Search forwards");
-}
-
 void Tavrin::changeSize()
 {
     TVR_TRACE();
@@ -80,12 +44,6 @@ void Tavrin::switchLanguage(QAction* action)
     TVR_TRACE();
     (traceLog << "Switch language: " << (action ? action->data().toString().toLatin1() : QByteArray())).endLine();
     notYet("Language switch");
-}
-
-void Tavrin::showStatistics()
-{
-    TVR_TRACE();
-    notYet("Show text statistics");
 }
 
 void Tavrin::showUserGuide()

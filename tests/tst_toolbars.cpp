@@ -1,6 +1,7 @@
 // The main window's eleven tool bars with their contents, the zoom box, the search bar, the
 // status bar, the tool-bar manager with its saved state, and the customise dialog.
 #include "mainwindowtestutil.h"
+#include "page.h"
 #include "qtcolorpicker.h"
 #include "qttoolbardialog.h"
 #include "qttoolbarmanager.h"
@@ -295,6 +296,12 @@ void ToolBarsTest::searchBar()
 
 void ToolBarsTest::searchBarButtonsAndEnter()
 {
+    // The search commands act on a text page; the end of each search is answered here.
+    PromptRecorder prompts(QMessageBox::Ok);
+    auto* page = new Page(window.get());
+    page->setTextContents(QStringLiteral("notes.txt"), QStringLiteral("int main() { return main(); }"), QString());
+    // Like every page of the program it lives on after its window.
+    window->addPage(page);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QStringList next = traceOf([&] { window->searchNext(); });
