@@ -54,6 +54,16 @@ Page::~Page()
     m_undoStack = nullptr;
 }
 
+void Page::setView(PageView* view)
+{
+    m_view = view;
+}
+
+PageView* Page::view() const
+{
+    return m_view;
+}
+
 int Page::mode() const
 {
     return m_mainWindow ? m_mainWindow->mode() : int(TextMode);

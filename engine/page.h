@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QGraphicsScene>
+#include <QPointer>
 #include <QString>
 #include <QTextCursor>
 
@@ -75,8 +76,8 @@ public:
     void focusDocument();
 
     // View and main window.
-    void setView(PageView* view) { m_view = view; }
-    PageView* view() const { return m_view; }
+    void setView(PageView* view);
+    PageView* view() const;
     void updateMainWindow();
     double lastSceneX() const { return m_lastSceneX; }
     double lastSceneY() const { return m_lastSceneY; }
@@ -163,7 +164,7 @@ private:
     QString znlTargetFor(const QString& fileName) const;
 
     Tavrin* m_mainWindow;
-    PageView* m_view = nullptr;
+    QPointer<PageView> m_view; // cleared when the view goes first
     DocumentItem* m_document = nullptr;
     QString m_fileType;
     QSyntaxHighlighter* m_highlighter = nullptr;
