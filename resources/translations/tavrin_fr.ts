@@ -744,7 +744,7 @@ Le fichier est trop volumineux.</translation>
     <message>
         <location filename="../../mainwindow/mainwindowform.cpp" line="449"/>
         <source>Bracket</source>
-        <translation>Parenthèse</translation>
+        <translation>Crochet</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindowform.cpp" line="450"/>
@@ -1462,7 +1462,7 @@ Voulez-vous continuer ?</translation>
     <message>
         <location filename="../../mainwindow/tavrin_texts.cpp" line="64"/>
         <source>Bracket</source>
-        <translation>Parenthèse</translation>
+        <translation>Crochet</translation>
     </message>
     <message>
         <location filename="../../mainwindow/tavrin_texts.cpp" line="65"/>
@@ -1854,7 +1854,7 @@ Voulez-vous continuer ?</translation>
         <location filename="../../mainwindow/tavrin_toolbars.cpp" line="100"/>
         <location filename="../../mainwindow/tavrin_toolbars.cpp" line="173"/>
         <source>Brackets</source>
-        <translation>Parenthèses</translation>
+        <translation>Crochets et accolades</translation>
     </message>
     <message>
         <location filename="../../mainwindow/tavrin_texts.cpp" line="168"/>

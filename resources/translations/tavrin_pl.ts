@@ -1922,7 +1922,7 @@ Czy chcesz kontynuować?</translation>
     <message>
         <location filename="../../mainwindow/tavrin_toolbars.cpp" line="193"/>
         <source>MOD</source>
-        <translation>ZM</translation>
+        <translation>MOD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/tavrin_toolbars.cpp" line="209"/>
