@@ -46,7 +46,8 @@ enum ViewMode { Standard = 0, Compact = 1, Minimal = 2 };
 // concern: construction and shut-down (tavrin.cpp), document commands and recent files
 // (tavrin_files.cpp), settings (tavrin_settings.cpp), tool bars and status bar
 // (tavrin_toolbars.cpp), action wiring and views (tavrin_actions.cpp), the tool table
-// (tavrin_tools.cpp), texts and shortcuts (tavrin_texts.cpp), active tags (tavrin_tags.cpp).
+// (tavrin_tools.cpp), texts and shortcuts (tavrin_texts.cpp), active tags (tavrin_tags.cpp),
+// languages and web pages (tavrin_language.cpp), zoom (tavrin_zoom.cpp).
 class Tavrin : public QMainWindow, public Ui::MainWindow
 {
     Q_OBJECT

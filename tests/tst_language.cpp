@@ -92,6 +92,7 @@ private slots:
     void zoomSteps();
     void zoomBoxSetsTheViewsZoom();
     void zoomWithoutPageDoesNothing();
+    void eachPageKeepsItsZoom();
     void webPages_data();
     void webPages();
 
@@ -289,6 +290,28 @@ void LanguageTest::zoomWithoutPageDoesNothing()
     window->zoomOut();
     window->changeSize();
     QCOMPARE(box->currentIndex(), before);
+}
+
+void LanguageTest::eachPageKeepsItsZoom()
+{
+    env->writeFile(QStringLiteral("one.txt"), "one\n");
+    env->writeFile(QStringLiteral("two.txt"), "two\n");
+    makeWindow({ env->path(QStringLiteral("one.txt")), env->path(QStringLiteral("two.txt")) });
+    zoomBox = window->findChild<QComboBox*>(QStringLiteral("zoomComboBox"));
+    PageStack* stack = window->pageStack();
+    QCOMPARE(stack->count(), 2);
+    stack->setCurrentIndex(0);
+    window->zoomIn();
+    window->zoomIn();
+    QCOMPARE(stack->viewAt(0)->zoom(), 150);
+    stack->setCurrentIndex(1);
+    QCOMPARE(zoomBox->currentText(), QStringLiteral("100%"));
+    window->zoomOut();
+    QCOMPARE(stack->viewAt(1)->zoom(), 75);
+    QCOMPARE(stack->viewAt(0)->zoom(), 150);
+    stack->setCurrentIndex(0);
+    QCOMPARE(zoomBox->currentText(), QStringLiteral("150%"));
+    QCOMPARE(stack->viewAt(0)->zoom(), 150);
 }
 
 void LanguageTest::webPages_data()
