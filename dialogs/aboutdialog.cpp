@@ -7,6 +7,7 @@
 
 namespace {
 const char* const HomePageAddress = "https://quibbet.example.org/";
+const char* const UserGuideAddress = "https://quibbet.example.org/guide/index.html";
 
 AboutDialog::UrlOpener& urlOpener()
 {
@@ -60,6 +61,18 @@ void AboutDialog::setUrlOpener(UrlOpener opener)
     urlOpener() = std::move(opener);
 }
 
+bool AboutDialog::openUrl(const QUrl& url)
+{
+    if (urlOpener())
+        return urlOpener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+QUrl AboutDialog::userGuideUrl()
+{
+    return QUrl(QString::fromLatin1(UserGuideAddress));
+}
+
 void AboutDialog::setPageFiles(const QString& aboutFile, const QString& licenseFile)
 {
     aboutPageFile() = aboutFile;
@@ -96,11 +109,7 @@ void AboutDialog::showLicense()
 
 void AboutDialog::gotoHomePage()
 {
-    const QUrl url = homePageUrl();
-    if (urlOpener())
-        urlOpener()(url);
-    else
-        QDesktopServices::openUrl(url);
+    openUrl(homePageUrl());
 }
 
 void AboutDialog::retranslate()

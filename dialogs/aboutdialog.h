@@ -24,6 +24,10 @@ public:
     // that no browser starts). An empty function puts the desktop's browser back.
     using UrlOpener = std::function<bool(const QUrl&)>;
     static void setUrlOpener(UrlOpener opener);
+    // Opens a web address through the opener above; the main window's web commands use it too.
+    static bool openUrl(const QUrl& url);
+    // The address of the online user guide.
+    static QUrl userGuideUrl();
     // The resources of the two pages; other files may stand in for them (an empty name puts
     // the compiled-in page back).
     static void setPageFiles(const QString& aboutFile, const QString& licenseFile);

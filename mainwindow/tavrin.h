@@ -46,7 +46,8 @@ enum ViewMode { Standard = 0, Compact = 1, Minimal = 2 };
 // concern: construction and shut-down (tavrin.cpp), document commands and recent files
 // (tavrin_files.cpp), settings (tavrin_settings.cpp), tool bars and status bar
 // (tavrin_toolbars.cpp), action wiring and views (tavrin_actions.cpp), the tool table
-// (tavrin_tools.cpp), texts and shortcuts (tavrin_texts.cpp), active tags (tavrin_tags.cpp).
+// (tavrin_tools.cpp), texts and shortcuts (tavrin_texts.cpp), active tags (tavrin_tags.cpp),
+// languages and web pages (tavrin_language.cpp), zoom (tavrin_zoom.cpp).
 class Tavrin : public QMainWindow, public Ui::MainWindow
 {
     Q_OBJECT
@@ -241,18 +242,28 @@ public slots:
     void showActiveElementsList(bool show);
     void customizeToolBars();
     void showAboutBox();
-    // Commands whose features are not in the program yet (tavrin_pending.cpp): each writes
-    // its trace line, so a dump shows that it was reached, and changes nothing.
+    // Zoom of the current page view in 25 % steps (tavrin_zoom.cpp).
     void changeSize();
     void zoomIn();
     void zoomOut();
-    void showConfigDialog(int page);
+    // The language switch and the two web pages of the Help menu (tavrin_language.cpp).
     void switchLanguage(QAction* action);
     void showUserGuide();
     void gotoHomePage();
+    // Commands whose features are not in the program yet (tavrin_pending.cpp): each writes
+    // its trace line, so a dump shows that it was reached, and changes nothing.
+    void showConfigDialog(int page);
+
+public:
+    // The system locale's name (such as pl_PL) that the language switch and the home page
+    // follow. Tests put a name of their own in place; an empty name gives the real one back.
+    static QString systemLocaleName();
+    static void setSystemLocaleNameForTests(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A change of the system locale switches to the system's language.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Construction steps, in the order the constructor calls them.
@@ -271,6 +282,12 @@ private:
     void initShortcuts();
     void retranslateMenus();
     void retranslateToolBars();
+
+    // Loads the program's and Qt's translations of a language code and sets the window's
+    // texts again (tavrin_language.cpp).
+    void loadLanguage(const QString& code);
+    // Only the two translators' files, without setting the texts.
+    void loadTranslations(const QString& code);
 
     bool activateIfOpen(const QString& fileName);
     bool loadFile(const QString& fileName);

@@ -5,8 +5,6 @@
 
 #include "logger.h"
 
-#include <QAction>
-
 namespace {
 void notYet(const char* what)
 {
@@ -14,46 +12,9 @@ void notYet(const char* what)
 }
 } // namespace
 
-void Tavrin::changeSize()
-{
-    TVR_TRACE();
-    notYet("Change page size");
-}
-
-void Tavrin::zoomIn()
-{
-    TVR_TRACE();
-    notYet("Zoom-in");
-}
-
-void Tavrin::zoomOut()
-{
-    TVR_TRACE();
-    notYet("Zoom-out");
-}
-
 void Tavrin::showConfigDialog(int page)
 {
     TVR_TRACE();
     (traceLog << "Show config dialog, page: " << double(page)).endLine();
     notYet("Settings dialog");
-}
-
-void Tavrin::switchLanguage(QAction* action)
-{
-    TVR_TRACE();
-    (traceLog << "Switch language: " << (action ? action->data().toString().toLatin1() : QByteArray())).endLine();
-    notYet("Language switch");
-}
-
-void Tavrin::showUserGuide()
-{
-    TVR_TRACE();
-    notYet("Online user guide");
-}
-
-void Tavrin::gotoHomePage()
-{
-    TVR_TRACE();
-    notYet("Home page");
 }

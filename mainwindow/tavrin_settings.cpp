@@ -63,6 +63,11 @@ void Tavrin::loadSettings()
 
     // The language in use; the menus check its action when they are first updated.
     m_language = storedLanguage(settings.value(QStringLiteral("Other/AppLanguage"), QStringLiteral("default")));
+    // The member keeps "default"; what is loaded for it is English. The window's texts are set
+    // at the end of construction.
+    const QString code = m_language == QLatin1String("default") ? QStringLiteral("en") : m_language;
+    loadTranslations(code);
+    (traceLog << " locale, " << code.toLatin1()).endLine();
 
     // The line colour reaches the current tool (the user's pen) through the picker's change. A
     // damaged name gives the default colour.

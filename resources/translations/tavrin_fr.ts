@@ -1,0 +1,1959 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="47"/>
+        <location filename="../../dialogs/aboutdialog.cpp" line="120"/>
+        <source> About</source>
+        <translation> À propos</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="49"/>
+        <source>&lt;p style=&quot;color:#aaaaaa;&quot;&gt;Quibbet 7 is protected by copyright. Copying or passing on the program, or any part of it, without the permission of its authors is not allowed.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:#aaaaaa;&quot;&gt;Quibbet 7 est protégé par le droit d&apos;auteur. Toute copie ou diffusion du programme, en tout ou en partie, sans l&apos;autorisation de ses auteurs est interdite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="100"/>
+        <source>&apos;About&apos; information not available!</source>
+        <translation>Les informations « À propos » ne sont pas disponibles !</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="107"/>
+        <source>No information about license available!</source>
+        <translation>Aucune information sur la licence n&apos;est disponible !</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="117"/>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="94"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="118"/>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="95"/>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="119"/>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="96"/>
+        <source>HomePage</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="93"/>
+        <source>Quibbet 7</source>
+        <translation>Quibbet 7</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="97"/>
+        <source>  Quibbet 7</source>
+        <translation>  Quibbet 7</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="98"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveElementDialog</name>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="68"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="256"/>
+        <source>Font family</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="73"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="257"/>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="81"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="258"/>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="86"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="259"/>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="260"/>
+        <location filename="../../engine/activeelementdialogform.cpp" line="50"/>
+        <source>Description of Active Tag</source>
+        <translation>Description de la balise active</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="261"/>
+        <location filename="../../engine/activeelementdialogform.cpp" line="51"/>
+        <source>&amp;Author:</source>
+        <translation>&amp;Auteur :</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="262"/>
+        <location filename="../../engine/activeelementdialogform.cpp" line="54"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="263"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="264"/>
+        <location filename="../../engine/activeelementdialogform.cpp" line="52"/>
+        <source>Add date and time</source>
+        <translation>Ajouter la date et l&apos;heure</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialogform.cpp" line="49"/>
+        <source>Active Tag</source>
+        <translation>Balise active</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialogform.cpp" line="53"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveElementsList</name>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Ideas</source>
+        <translation>Idées</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Bugs</source>
+        <translation>Bogues</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="34"/>
+        <source>Show: </source>
+        <translation>Afficher : </translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="37"/>
+        <source>only current page</source>
+        <translation>page courante seulement</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="48"/>
+        <source>Active Elements List</source>
+        <translation>Liste des éléments actifs</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerPopup</name>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="380"/>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+</context>
+<context>
+    <name>DontDialog</name>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="60"/>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="61"/>
+        <source>never show this message again</source>
+        <translation>ne plus afficher ce message</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="62"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="63"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="64"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FullscreenDialog</name>
+    <message>
+        <location filename="../../dialogs/fullscreendialog.cpp" line="36"/>
+        <source>Standard view</source>
+        <translation>Vue standard</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/fullscreendialog.cpp" line="37"/>
+        <source>Quit Quibbet 7</source>
+        <translation>Quitter Quibbet 7</translation>
+    </message>
+</context>
+<context>
+    <name>IoSystem</name>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="75"/>
+        <source>Can&apos;t open file %1
+It is not a regular file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1
+Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="103"/>
+        <location filename="../../engine/iosystem.cpp" line="260"/>
+        <source>I/O Error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="104"/>
+        <source>Cannot save file %1.
+Images of the format %2 can be read but not written: save the page under another name.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+Les images au format %2 peuvent être lues mais pas écrites : enregistrez la page sous un autre nom.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="184"/>
+        <source>Can&apos;t open file %1
+Error code: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1
+Code d&apos;erreur : %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="190"/>
+        <source>Can&apos;t open file %1
+The file is too large to be shown as text.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1
+Le fichier est trop volumineux pour être affiché comme texte.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="197"/>
+        <source>Can&apos;t read file %1
+Error code: %2</source>
+        <translation>Impossible de lire le fichier %1
+Code d&apos;erreur : %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="243"/>
+        <source>I/O Warning</source>
+        <translation>Avertissement d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="244"/>
+        <source>The document %1 contains characters that cannot be written in %2.
+Do you want to save it in UTF-8 instead?</source>
+        <translation>Le document %1 contient des caractères qui ne peuvent pas être écrits en %2.
+Voulez-vous plutôt l&apos;enregistrer en UTF-8 ?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="261"/>
+        <source>Cannot save file %1.
+Error code: </source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+Code d&apos;erreur : </translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="199"/>
+        <source>Can&apos;t save file %1.
+The document could not be written in a form that reads back.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+Le document n&apos;a pas pu être écrit sous une forme relisible.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="214"/>
+        <source>Can&apos;t save file %1.
+Error code: </source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+Code d&apos;erreur : </translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="233"/>
+        <location filename="../../engine/znlfile.cpp" line="238"/>
+        <location filename="../../engine/znlfile.cpp" line="339"/>
+        <source>Quibbet 7 I/O Error</source>
+        <translation>Quibbet 7 – erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="233"/>
+        <source>Cannot open file %1!</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 !</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="239"/>
+        <source>Cannot open file %1!
+The file is too large.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 !
+Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="251"/>
+        <location filename="../../engine/znlfile.cpp" line="315"/>
+        <source>Quibbet 7 Parse Error</source>
+        <translation>Quibbet 7 – erreur d&apos;analyse</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="251"/>
+        <location filename="../../engine/znlfile.cpp" line="315"/>
+        <source>Wrong format of ZNL file %1!</source>
+        <translation>Format du fichier ZNL %1 incorrect !</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="340"/>
+        <source>Link to image file [%1] doesn&apos;t exist!</source>
+        <translation>Le lien vers le fichier image [%1] n&apos;existe pas !</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="342"/>
+        <source>New Text File</source>
+        <translation>Nouveau fichier texte</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="343"/>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="344"/>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="345"/>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="346"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="347"/>
+        <source>Export to PDF...</source>
+        <translation>Exporter en PDF...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="348"/>
+        <source>Print Preview...</source>
+        <translation>Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="349"/>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="350"/>
+        <source>Send E-mail...</source>
+        <translation>Envoyer par e-mail...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="351"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="353"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="354"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="355"/>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="356"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="357"/>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="358"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="359"/>
+        <source>Find...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="360"/>
+        <source>Delete All Annotations...</source>
+        <translation>Supprimer toutes les annotations...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="362"/>
+        <source>Pen</source>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="363"/>
+        <source>Marker</source>
+        <translation>Surligneur</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="364"/>
+        <source>Text Box</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="365"/>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="366"/>
+        <source>Text Mode</source>
+        <translation>Mode texte</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="367"/>
+        <source>Transformation Mode</source>
+        <translation>Mode transformation</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="369"/>
+        <source>Simple </source>
+        <translation>Simple </translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="370"/>
+        <source>Simple Line</source>
+        <translation>Ligne simple</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="371"/>
+        <source>Empty Circles</source>
+        <translation>Cercles vides</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="372"/>
+        <source>Filled Circles</source>
+        <translation>Cercles pleins</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="373"/>
+        <source>Empty / Filled Circle</source>
+        <translation>Cercle vide / plein</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="374"/>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="375"/>
+        <source>Double Arrow</source>
+        <translation>Double flèche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="376"/>
+        <source>Empty Circle / Arrow</source>
+        <translation>Cercle vide / flèche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="377"/>
+        <source>Filled Circle / Arrow</source>
+        <translation>Cercle plein / flèche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="379"/>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="380"/>
+        <source>Rounded Rectangle</source>
+        <translation>Rectangle arrondi</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="381"/>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="382"/>
+        <source>Curly</source>
+        <translation>Accolade</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="383"/>
+        <source>Square</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="385"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="386"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="393"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="394"/>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="387"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="388"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="395"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="396"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="401"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="402"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="389"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="390"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="397"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="398"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="403"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="404"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="391"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="392"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="399"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="400"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="405"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="406"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="407"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="408"/>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="410"/>
+        <source>Pen...</source>
+        <translation>Stylo...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="411"/>
+        <source>Marker...</source>
+        <translation>Surligneur...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="412"/>
+        <source>Text Box...</source>
+        <translation>Zone de texte...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="413"/>
+        <source>Line...</source>
+        <translation>Ligne...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="414"/>
+        <source>Shape...</source>
+        <translation>Forme...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="415"/>
+        <source>Snapshot...</source>
+        <translation>Capture d&apos;écran...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="416"/>
+        <source>Page View...</source>
+        <translation>Affichage de la page...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="417"/>
+        <source>Syntax Highlighting...</source>
+        <translation>Coloration syntaxique...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="418"/>
+        <source>Printout...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="419"/>
+        <source>E-mail...</source>
+        <translation>E-mail...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="420"/>
+        <source>General...</source>
+        <translation>Général...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="421"/>
+        <source>System Default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="422"/>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="423"/>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="424"/>
+        <source>Francais</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="426"/>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="427"/>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="428"/>
+        <source>Full Screen Mode</source>
+        <translation>Mode plein écran</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="429"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="430"/>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="431"/>
+        <source>Minimal</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="432"/>
+        <source>Hide Annotations</source>
+        <translation>Masquer les annotations</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="433"/>
+        <source>Customize...</source>
+        <translation>Personnaliser...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="435"/>
+        <source>Snapshot Tool</source>
+        <translation>Outil de capture d&apos;écran</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="436"/>
+        <source>&amp;Online Support...</source>
+        <translation>Aide en &amp;ligne...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="437"/>
+        <source>Quibbet 7 Website...</source>
+        <translation>Site web de Quibbet 7...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="438"/>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="440"/>
+        <source>List of Active Tags</source>
+        <translation>Liste des balises actives</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="441"/>
+        <source>Show Statistics...</source>
+        <translation>Afficher les statistiques...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="443"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="444"/>
+        <source>Recent Files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="445"/>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="446"/>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="447"/>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="448"/>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="449"/>
+        <source>Bracket</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="450"/>
+        <source>Predefined Pens</source>
+        <translation>Stylos prédéfinis</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="451"/>
+        <source>Predefined Markers</source>
+        <translation>Surligneurs prédéfinis</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="452"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="453"/>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="454"/>
+        <source>Change Language</source>
+        <translation>Changer de langue</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="455"/>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="456"/>
+        <source>Toolbars</source>
+        <translation>Barres d&apos;outils</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="457"/>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="458"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <location filename="../../engine/page.cpp" line="123"/>
+        <source>I/O Error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="124"/>
+        <source>File %1 not found or its format is currently unsupported!</source>
+        <translation>Fichier %1 introuvable ou son format n&apos;est pas encore pris en charge !</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="158"/>
+        <source>Document [%1] contains annotations.
+Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
+        <translation>Le document [%1] contient des annotations.
+Voulez-vous l&apos;enregistrer comme fichier ZNL « annoté » ?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="166"/>
+        <source>File %1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="178"/>
+        <source>I/O Warning</source>
+        <translation>Avertissement d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="178"/>
+        <source>Can&apos;t save file %1</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pageprint.cpp" line="131"/>
+        <source>Page %1/%2</source>
+        <translation>Page %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagesearch.cpp" line="42"/>
+        <source>Search Text</source>
+        <translation>Rechercher du texte</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagesearch.cpp" line="42"/>
+        <source>Document searching finished.</source>
+        <translation>Recherche dans le document terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>PageStack</name>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="48"/>
+        <source>Close File</source>
+        <translation>Fermer le fichier</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="49"/>
+        <source>Close All Files</source>
+        <translation>Fermer tous les fichiers</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="50"/>
+        <source>Close Other Files</source>
+        <translation>Fermer les autres fichiers</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="105"/>
+        <source>Quibbet7 Files (*.znl);;</source>
+        <translation>Fichiers Quibbet7 (*.znl);;</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="105"/>
+        <source>Image Files (</source>
+        <translation>Fichiers image (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="106"/>
+        <source>All Files (*);;</source>
+        <translation>Tous les fichiers (*);;</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="132"/>
+        <source>Save As File</source>
+        <translation>Enregistrer le fichier sous</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="154"/>
+        <source>Document [%1] has been modified.
+Do you want to save changes?</source>
+        <translation>Le document [%1] a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../engine/logger.cpp" line="201"/>
+        <source>Application Crashed</source>
+        <translation>Plantage de l&apos;application</translation>
+    </message>
+    <message>
+        <location filename="../../engine/logger.cpp" line="202"/>
+        <source>Ooops, Quibbet 7 crashed! Please, send files &apos;sys\logs\dumped.dat&apos; and       &apos;sys\logs\log.dat&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
+        <translation>Oups, Quibbet 7 s&apos;est planté ! Veuillez envoyer les fichiers &apos;sys\logs\dumped.dat&apos; et &apos;sys\logs\log.dat&apos; à l&apos;équipe d&apos;assistance de Quibbet 7. Cela aidera à trouver la cause de ce comportement.</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPicker</name>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="538"/>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="539"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="540"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="541"/>
+        <source>Dark red</source>
+        <translation>Rouge foncé</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="542"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="543"/>
+        <source>Dark green</source>
+        <translation>Vert foncé</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="544"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="545"/>
+        <source>Dark blue</source>
+        <translation>Bleu foncé</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="546"/>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="547"/>
+        <source>Dark cyan</source>
+        <translation>Cyan foncé</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="548"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="549"/>
+        <source>Dark magenta</source>
+        <translation>Magenta foncé</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="550"/>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="551"/>
+        <source>Dark yellow</source>
+        <translation>Jaune foncé</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="552"/>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="553"/>
+        <source>Dark gray</source>
+        <translation>Gris foncé</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="554"/>
+        <source>Light gray</source>
+        <translation>Gris clair</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="564"/>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarDialog</name>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="104"/>
+        <source>Customize Toolbars</source>
+        <translation>Personnaliser les barres d&apos;outils</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="105"/>
+        <source>Toolbars:</source>
+        <translation>Barres d&apos;outils :</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="106"/>
+        <source>Actions:</source>
+        <translation>Actions :</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="107"/>
+        <source>Show this toolbar</source>
+        <translation>Afficher cette barre</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="108"/>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="109"/>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="110"/>
+        <source>Restore Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="114"/>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="216"/>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsChart</name>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="27"/>
+        <source>comments</source>
+        <translation>commentaires</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="29"/>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="31"/>
+        <source>empty lines</source>
+        <translation>lignes vides</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="238"/>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="294"/>
+        <source>Total # of lines: %1</source>
+        <translation>Nombre total de lignes : %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="30"/>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="194"/>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="31"/>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="204"/>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="228"/>
+        <source>Export to PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="41"/>
+        <source>Folion - Source Code Statistics</source>
+        <translation>Folion – statistiques du code source</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>Tot Lines</source>
+        <translation>Lignes tot.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>Cod Lines</source>
+        <translation>Lignes code</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>Com Lines</source>
+        <translation>Lignes comm.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>Emp Lines</source>
+        <translation>Lignes vides</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="194"/>
+        <source>The statistics could not be printed.</source>
+        <translation>Les statistiques n&apos;ont pas pu être imprimées.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="206"/>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="228"/>
+        <source>Cannot write file %1.</source>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxFile</name>
+    <message>
+        <location filename="../../engine/syntaxfile.cpp" line="95"/>
+        <location filename="../../engine/syntaxfile.cpp" line="101"/>
+        <location filename="../../engine/syntaxfile.cpp" line="106"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../../engine/syntaxfile.cpp" line="96"/>
+        <source>Syntax file for .%1 doesn&apos;t exist!</source>
+        <translation>Le fichier de syntaxe pour .%1 n&apos;existe pas !</translation>
+    </message>
+    <message>
+        <location filename="../../engine/syntaxfile.cpp" line="101"/>
+        <source>Can&apos;t open syntax file: %1 !</source>
+        <translation>Impossible d&apos;ouvrir le fichier de syntaxe : %1 !</translation>
+    </message>
+    <message>
+        <location filename="../../engine/syntaxfile.cpp" line="106"/>
+        <source>Format of syntax file &apos;%1&apos; is wrong!</source>
+        <translation>Le format du fichier de syntaxe « %1 » est incorrect !</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin</name>
+    <message>
+        <location filename="../../mainwindow/tavrin.cpp" line="104"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="23"/>
+        <source>Line Color</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin.cpp" line="109"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="25"/>
+        <source>Fill Color</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="116"/>
+        <source>Quibbet 7 Files (*.znl);;</source>
+        <translation>Fichiers Quibbet 7 (*.znl);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="117"/>
+        <source>Image Files (</source>
+        <translation>Fichiers image (</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="118"/>
+        <source>Text Files (*.txt);;</source>
+        <translation>Fichiers texte (*.txt);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="119"/>
+        <source>C/C++ Files (*.c *.c++ *.cc *.cpp *.h);;</source>
+        <translation>Fichiers C/C++ (*.c *.c++ *.cc *.cpp *.h);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="120"/>
+        <source>C# Files (*.cs);;</source>
+        <translation>Fichiers C# (*.cs);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="121"/>
+        <source>Fortran Files (*.f);;</source>
+        <translation>Fichiers Fortran (*.f);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="122"/>
+        <source>Java Files (*.java);;</source>
+        <translation>Fichiers Java (*.java);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="123"/>
+        <source>Perl Files (*.pl);;</source>
+        <translation>Fichiers Perl (*.pl);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="124"/>
+        <source>PHP Files (*.php *.phps);;</source>
+        <translation>Fichiers PHP (*.php *.phps);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="125"/>
+        <source>Python Files (*.py);;</source>
+        <translation>Fichiers Python (*.py);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="126"/>
+        <source>Ruby Files (*.rb);;</source>
+        <translation>Fichiers Ruby (*.rb);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="128"/>
+        <source>All Files (*);;</source>
+        <translation>Tous les fichiers (*);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="145"/>
+        <source>Text Files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="148"/>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="366"/>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="422"/>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="125"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="423"/>
+        <source>All annotations will be removed! There is no way to revert the operation. 
+Do you want to continue?</source>
+        <translation>Toutes les annotations seront supprimées ! Cette opération est irréversible. 
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="27"/>
+        <source>The page could not be printed.</source>
+        <translation>La page n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="33"/>
+        <source>I/O Error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="33"/>
+        <source>Cannot save file %1.
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="71"/>
+        <source>Export to PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="71"/>
+        <source>Export to PS</source>
+        <translation>Exporter en PS</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="126"/>
+        <source>Quibbet 7 couldn&apos;t detect default e-mail client on your system.
+          Please, setup path using: Settings -&gt; E-mail</source>
+        <translation>Quibbet 7 n&apos;a pas pu détecter le client de messagerie par défaut de votre système.
+          Veuillez indiquer son chemin dans : Paramètres -&gt; E-mail</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="19"/>
+        <source>Idea</source>
+        <translation>Idée</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="19"/>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="20"/>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="20"/>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="21"/>
+        <source>Bug</source>
+        <translation>Bogue</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="48"/>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="73"/>
+        <source>Add Active Tag</source>
+        <translation>Ajouter une balise active</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="35"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="160"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="47"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="36"/>
+        <source>New Text File</source>
+        <translation>Nouveau fichier texte</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="37"/>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="38"/>
+        <source>Recent Files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="39"/>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="40"/>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="41"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="42"/>
+        <source>Export to PDF...</source>
+        <translation>Exporter en PDF...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="43"/>
+        <source>Print Preview...</source>
+        <translation>Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="44"/>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="45"/>
+        <source>Send E-mail...</source>
+        <translation>Envoyer par e-mail...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="46"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="48"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="161"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="59"/>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="49"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="50"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="51"/>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="52"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="53"/>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="54"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="55"/>
+        <source>Find...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="56"/>
+        <source>Delete All Annotations...</source>
+        <translation>Supprimer toutes les annotations...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="58"/>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="59"/>
+        <source>Pen</source>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="60"/>
+        <source>Marker</source>
+        <translation>Surligneur</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="61"/>
+        <source>Text Box</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="62"/>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="63"/>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="64"/>
+        <source>Bracket</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="65"/>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="66"/>
+        <source>Predefined Pens</source>
+        <translation>Stylos prédéfinis</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="67"/>
+        <source>Predefined Markers</source>
+        <translation>Surligneurs prédéfinis</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="68"/>
+        <source>Text Mode</source>
+        <translation>Mode texte</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="69"/>
+        <source>Transformation Mode</source>
+        <translation>Mode transformation</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="71"/>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="72"/>
+        <source>Simple Line</source>
+        <translation>Ligne simple</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="73"/>
+        <source>Empty Circles</source>
+        <translation>Cercles vides</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="74"/>
+        <source>Filled Circles</source>
+        <translation>Cercles pleins</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="75"/>
+        <source>Empty / Filled Circle</source>
+        <translation>Cercle vide / plein</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="76"/>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="77"/>
+        <source>Double Arrow</source>
+        <translation>Double flèche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="78"/>
+        <source>Empty Circle / Arrow</source>
+        <translation>Cercle vide / flèche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="79"/>
+        <source>Filled Circle / Arrow</source>
+        <translation>Cercle plein / flèche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="81"/>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="82"/>
+        <source>Rounded Rectangle</source>
+        <translation>Rectangle arrondi</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="83"/>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="84"/>
+        <source>Curly</source>
+        <translation>Accolade</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="85"/>
+        <source>Curly Bracket</source>
+        <translation>Accolade</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="86"/>
+        <source>Square</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="87"/>
+        <source>Square Bracket</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="89"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="97"/>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="90"/>
+        <source>Thin Black Pen</source>
+        <translation>Stylo noir fin</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="91"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="99"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="105"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="92"/>
+        <source>Thin Red Pen</source>
+        <translation>Stylo rouge fin</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="93"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="101"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="107"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="94"/>
+        <source>Thin Green Pen</source>
+        <translation>Stylo vert fin</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="95"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="103"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="109"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="96"/>
+        <source>Thin Blue Pen</source>
+        <translation>Stylo bleu fin</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="98"/>
+        <source>Medium Black Pen</source>
+        <translation>Stylo noir moyen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="100"/>
+        <source>Medium Red Pen</source>
+        <translation>Stylo rouge moyen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="102"/>
+        <source>Medium Green Pen</source>
+        <translation>Stylo vert moyen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="104"/>
+        <source>Medium Blue Pen</source>
+        <translation>Stylo bleu moyen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="106"/>
+        <source>Red Marker</source>
+        <translation>Surligneur rouge</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="108"/>
+        <source>Green Marker</source>
+        <translation>Surligneur vert</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="110"/>
+        <source>Blue Marker</source>
+        <translation>Surligneur bleu</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="111"/>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="112"/>
+        <source>Yellow Marker</source>
+        <translation>Surligneur jaune</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="114"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="115"/>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="116"/>
+        <source>Pen...</source>
+        <translation>Stylo...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="117"/>
+        <source>Marker...</source>
+        <translation>Surligneur...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="118"/>
+        <source>Text Box...</source>
+        <translation>Zone de texte...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="119"/>
+        <source>Line...</source>
+        <translation>Ligne...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="120"/>
+        <source>Shape...</source>
+        <translation>Forme...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="121"/>
+        <source>Snapshot...</source>
+        <translation>Capture d&apos;écran...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="122"/>
+        <source>Page View...</source>
+        <translation>Affichage de la page...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="123"/>
+        <source>Syntax Highlighting...</source>
+        <translation>Coloration syntaxique...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="124"/>
+        <source>Printout...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="125"/>
+        <source>E-mail...</source>
+        <translation>E-mail...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="126"/>
+        <source>General...</source>
+        <translation>Général...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="127"/>
+        <source>Change Language...</source>
+        <translation>Changer de langue...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="129"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="162"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="65"/>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="130"/>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="131"/>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="132"/>
+        <source>Full Screen Mode</source>
+        <translation>Mode plein écran</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="133"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="134"/>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="135"/>
+        <source>Minimal</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="136"/>
+        <source>Hide Annotations</source>
+        <translation>Masquer les annotations</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="137"/>
+        <source>Toolbars</source>
+        <translation>Barres d&apos;outils</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="138"/>
+        <source>Customize Toolbars...</source>
+        <translation>Personnaliser les barres d&apos;outils...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="140"/>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="141"/>
+        <source>Snapshot Tool</source>
+        <translation>Outil de capture d&apos;écran</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="143"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="169"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="109"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="144"/>
+        <source>Online Support...</source>
+        <translation>Aide en ligne...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="145"/>
+        <source>Quibbet 7 Website...</source>
+        <translation>Site web de Quibbet 7...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="146"/>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="148"/>
+        <source>List of Active Tags</source>
+        <translation>Liste des balises actives</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="163"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="80"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="164"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="84"/>
+        <source>Basic Tools</source>
+        <translation>Outils de base</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="165"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="178"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="92"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="171"/>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="166"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="179"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="95"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="172"/>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="167"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="180"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="100"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="173"/>
+        <source>Brackets</source>
+        <translation>Crochets et accolades</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="168"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="103"/>
+        <source>Pens and Markers</source>
+        <translation>Stylos et surligneurs</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="170"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="114"/>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="181"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="174"/>
+        <source>StdTools</source>
+        <translation>Outils standard</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="186"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="158"/>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="188"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="159"/>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="190"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="160"/>
+        <source>Case Sensitive</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="192"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="161"/>
+        <source>Whole Words</source>
+        <translation>Mots entiers</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="194"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="69"/>
+        <source>Actual Page Size</source>
+        <translation>Taille réelle de la page</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="196"/>
+        <source>Highlight Syntax</source>
+        <translation>Coloration syntaxique</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="198"/>
+        <source>Unlock Document</source>
+        <translation>Déverrouiller le document</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="190"/>
+        <source>        </source>
+        <translation>        </translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="193"/>
+        <source>MOD</source>
+        <translation>MOD</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="209"/>
+        <source>Unlock document</source>
+        <translation>Déverrouiller le document</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="217"/>
+        <source>Highlight syntax</source>
+        <translation>Coloration syntaxique</translation>
+    </message>
+</context>
+<context>
+    <name>TextBoxTool</name>
+    <message>
+        <location filename="../../engine/textboxtool.cpp" line="86"/>
+        <source>Enter Text Here</source>
+        <translation>Saisissez le texte ici</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModeDialog</name>
+    <message>
+        <location filename="../../dialogs/viewmodedialog.cpp" line="37"/>
+        <source>Quibbet 7</source>
+        <translation>Quibbet 7</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/viewmodedialog.cpp" line="42"/>
+        <source>Standard View</source>
+        <translation>Vue standard</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1959 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="47"/>
+        <location filename="../../dialogs/aboutdialog.cpp" line="120"/>
+        <source> About</source>
+        <translation> O programie</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="49"/>
+        <source>&lt;p style=&quot;color:#aaaaaa;&quot;&gt;Quibbet 7 is protected by copyright. Copying or passing on the program, or any part of it, without the permission of its authors is not allowed.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:#aaaaaa;&quot;&gt;Quibbet 7 jest chroniony prawem autorskim. Kopiowanie lub przekazywanie programu, w całości lub w części, bez zgody jego autorów jest zabronione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="100"/>
+        <source>&apos;About&apos; information not available!</source>
+        <translation>Informacje „O programie” są niedostępne!</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="107"/>
+        <source>No information about license available!</source>
+        <translation>Brak informacji o licencji!</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="117"/>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="94"/>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="118"/>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="95"/>
+        <source>License</source>
+        <translation>Licencja</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialog.cpp" line="119"/>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="96"/>
+        <source>HomePage</source>
+        <translation>Strona domowa</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="93"/>
+        <source>Quibbet 7</source>
+        <translation>Quibbet 7</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="97"/>
+        <source>  Quibbet 7</source>
+        <translation>  Quibbet 7</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/aboutdialogform.cpp" line="98"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveElementDialog</name>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="68"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="256"/>
+        <source>Font family</source>
+        <translation>Krój czcionki</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="73"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="257"/>
+        <source>Font size</source>
+        <translation>Rozmiar czcionki</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="81"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="258"/>
+        <source>Text color</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="86"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="259"/>
+        <source>Background color</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="260"/>
+        <location filename="../../engine/activeelementdialogform.cpp" line="50"/>
+        <source>Description of Active Tag</source>
+        <translation>Opis aktywnego znacznika</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="261"/>
+        <location filename="../../engine/activeelementdialogform.cpp" line="51"/>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="262"/>
+        <location filename="../../engine/activeelementdialogform.cpp" line="54"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialog.cpp" line="263"/>
+        <location filename="../../engine/activeelementdialog.cpp" line="264"/>
+        <location filename="../../engine/activeelementdialogform.cpp" line="52"/>
+        <source>Add date and time</source>
+        <translation>Dodaj datę i godzinę</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialogform.cpp" line="49"/>
+        <source>Active Tag</source>
+        <translation>Aktywny znacznik</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementdialogform.cpp" line="53"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveElementsList</name>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Ideas</source>
+        <translation>Pomysły</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Questions</source>
+        <translation>Pytania</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Important</source>
+        <translation>Ważne</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <source>Bugs</source>
+        <translation>Błędy</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="34"/>
+        <source>Show: </source>
+        <translation>Pokaż: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="37"/>
+        <source>only current page</source>
+        <translation>tylko bieżąca strona</translation>
+    </message>
+    <message>
+        <location filename="../../engine/activeelementslist.cpp" line="48"/>
+        <source>Active Elements List</source>
+        <translation>Lista aktywnych elementów</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerPopup</name>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="380"/>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+</context>
+<context>
+    <name>DontDialog</name>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="60"/>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="61"/>
+        <source>never show this message again</source>
+        <translation>nie pokazuj więcej tego komunikatu</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="62"/>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="63"/>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/dontdialogform.cpp" line="64"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FullscreenDialog</name>
+    <message>
+        <location filename="../../dialogs/fullscreendialog.cpp" line="36"/>
+        <source>Standard view</source>
+        <translation>Widok standardowy</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/fullscreendialog.cpp" line="37"/>
+        <source>Quit Quibbet 7</source>
+        <translation>Zakończ Quibbet 7</translation>
+    </message>
+</context>
+<context>
+    <name>IoSystem</name>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="75"/>
+        <source>Can&apos;t open file %1
+It is not a regular file.</source>
+        <translation>Nie można otworzyć pliku %1
+To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="103"/>
+        <location filename="../../engine/iosystem.cpp" line="260"/>
+        <source>I/O Error</source>
+        <translation>Błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="104"/>
+        <source>Cannot save file %1.
+Images of the format %2 can be read but not written: save the page under another name.</source>
+        <translation>Nie można zapisać pliku %1.
+Obrazy w formacie %2 można odczytać, ale nie zapisać: zapisz stronę pod inną nazwą.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="184"/>
+        <source>Can&apos;t open file %1
+Error code: %2</source>
+        <translation>Nie można otworzyć pliku %1
+Kod błędu: %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="190"/>
+        <source>Can&apos;t open file %1
+The file is too large to be shown as text.</source>
+        <translation>Nie można otworzyć pliku %1
+Plik jest zbyt duży, by pokazać go jako tekst.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="197"/>
+        <source>Can&apos;t read file %1
+Error code: %2</source>
+        <translation>Nie można odczytać pliku %1
+Kod błędu: %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="243"/>
+        <source>I/O Warning</source>
+        <translation>Ostrzeżenie wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="244"/>
+        <source>The document %1 contains characters that cannot be written in %2.
+Do you want to save it in UTF-8 instead?</source>
+        <translation>Dokument %1 zawiera znaki, których nie można zapisać w kodowaniu %2.
+Czy zapisać go zamiast tego w UTF-8?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/iosystem.cpp" line="261"/>
+        <source>Cannot save file %1.
+Error code: </source>
+        <translation>Nie można zapisać pliku %1.
+Kod błędu: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="199"/>
+        <source>Can&apos;t save file %1.
+The document could not be written in a form that reads back.</source>
+        <translation>Nie można zapisać pliku %1.
+Nie udało się zapisać dokumentu w postaci, którą da się ponownie odczytać.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="214"/>
+        <source>Can&apos;t save file %1.
+Error code: </source>
+        <translation>Nie można zapisać pliku %1.
+Kod błędu: </translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="233"/>
+        <location filename="../../engine/znlfile.cpp" line="238"/>
+        <location filename="../../engine/znlfile.cpp" line="339"/>
+        <source>Quibbet 7 I/O Error</source>
+        <translation>Quibbet 7 – błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="233"/>
+        <source>Cannot open file %1!</source>
+        <translation>Nie można otworzyć pliku %1!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="239"/>
+        <source>Cannot open file %1!
+The file is too large.</source>
+        <translation>Nie można otworzyć pliku %1!
+Plik jest zbyt duży.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="251"/>
+        <location filename="../../engine/znlfile.cpp" line="315"/>
+        <source>Quibbet 7 Parse Error</source>
+        <translation>Quibbet 7 – błąd składni</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="251"/>
+        <location filename="../../engine/znlfile.cpp" line="315"/>
+        <source>Wrong format of ZNL file %1!</source>
+        <translation>Nieprawidłowy format pliku ZNL %1!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/znlfile.cpp" line="340"/>
+        <source>Link to image file [%1] doesn&apos;t exist!</source>
+        <translation>Odnośnik do pliku obrazu [%1] nie istnieje!</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="342"/>
+        <source>New Text File</source>
+        <translation>Nowy plik tekstowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="343"/>
+        <source>Open...</source>
+        <translation>Otwórz...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="344"/>
+        <source>Save...</source>
+        <translation>Zapisz...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="345"/>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="346"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="347"/>
+        <source>Export to PDF...</source>
+        <translation>Eksportuj do PDF...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="348"/>
+        <source>Print Preview...</source>
+        <translation>Podgląd wydruku...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="349"/>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="350"/>
+        <source>Send E-mail...</source>
+        <translation>Wyślij e-mail...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="351"/>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="353"/>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="354"/>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="355"/>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="356"/>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="357"/>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="358"/>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="359"/>
+        <source>Find...</source>
+        <translation>Znajdź...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="360"/>
+        <source>Delete All Annotations...</source>
+        <translation>Usuń wszystkie adnotacje...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="362"/>
+        <source>Pen</source>
+        <translation>Pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="363"/>
+        <source>Marker</source>
+        <translation>Zakreślacz</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="364"/>
+        <source>Text Box</source>
+        <translation>Pole tekstowe</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="365"/>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="366"/>
+        <source>Text Mode</source>
+        <translation>Tryb tekstowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="367"/>
+        <source>Transformation Mode</source>
+        <translation>Tryb przekształceń</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="369"/>
+        <source>Simple </source>
+        <translation>Zwykła </translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="370"/>
+        <source>Simple Line</source>
+        <translation>Zwykła linia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="371"/>
+        <source>Empty Circles</source>
+        <translation>Puste kółka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="372"/>
+        <source>Filled Circles</source>
+        <translation>Pełne kółka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="373"/>
+        <source>Empty / Filled Circle</source>
+        <translation>Puste / pełne kółko</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="374"/>
+        <source>Arrow</source>
+        <translation>Strzałka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="375"/>
+        <source>Double Arrow</source>
+        <translation>Podwójna strzałka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="376"/>
+        <source>Empty Circle / Arrow</source>
+        <translation>Puste kółko / strzałka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="377"/>
+        <source>Filled Circle / Arrow</source>
+        <translation>Pełne kółko / strzałka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="379"/>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="380"/>
+        <source>Rounded Rectangle</source>
+        <translation>Zaokrąglony prostokąt</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="381"/>
+        <source>Ellipse</source>
+        <translation>Elipsa</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="382"/>
+        <source>Curly</source>
+        <translation>Klamrowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="383"/>
+        <source>Square</source>
+        <translation>Kwadratowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="385"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="386"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="393"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="394"/>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="387"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="388"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="395"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="396"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="401"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="402"/>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="389"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="390"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="397"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="398"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="403"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="404"/>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="391"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="392"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="399"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="400"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="405"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="406"/>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="407"/>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="408"/>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="410"/>
+        <source>Pen...</source>
+        <translation>Pióro...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="411"/>
+        <source>Marker...</source>
+        <translation>Zakreślacz...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="412"/>
+        <source>Text Box...</source>
+        <translation>Pole tekstowe...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="413"/>
+        <source>Line...</source>
+        <translation>Linia...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="414"/>
+        <source>Shape...</source>
+        <translation>Kształt...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="415"/>
+        <source>Snapshot...</source>
+        <translation>Zrzut ekranu...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="416"/>
+        <source>Page View...</source>
+        <translation>Widok strony...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="417"/>
+        <source>Syntax Highlighting...</source>
+        <translation>Podświetlanie składni...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="418"/>
+        <source>Printout...</source>
+        <translation>Wydruk...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="419"/>
+        <source>E-mail...</source>
+        <translation>E-mail...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="420"/>
+        <source>General...</source>
+        <translation>Ogólne...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="421"/>
+        <source>System Default</source>
+        <translation>Domyślny systemu</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="422"/>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="423"/>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="424"/>
+        <source>Francais</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="426"/>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="427"/>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="428"/>
+        <source>Full Screen Mode</source>
+        <translation>Tryb pełnoekranowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="429"/>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="430"/>
+        <source>Compact</source>
+        <translation>Kompaktowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="431"/>
+        <source>Minimal</source>
+        <translation>Minimalny</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="432"/>
+        <source>Hide Annotations</source>
+        <translation>Ukryj adnotacje</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="433"/>
+        <source>Customize...</source>
+        <translation>Dostosuj...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="435"/>
+        <source>Snapshot Tool</source>
+        <translation>Narzędzie zrzutu ekranu</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="436"/>
+        <source>&amp;Online Support...</source>
+        <translation>Pomoc &amp;online...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="437"/>
+        <source>Quibbet 7 Website...</source>
+        <translation>Strona internetowa Quibbet 7...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="438"/>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="440"/>
+        <source>List of Active Tags</source>
+        <translation>Lista aktywnych znaczników</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="441"/>
+        <source>Show Statistics...</source>
+        <translation>Pokaż statystyki...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="443"/>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="444"/>
+        <source>Recent Files</source>
+        <translation>Ostatnie pliki</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="445"/>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="446"/>
+        <source>Tool</source>
+        <translation>Narzędzie</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="447"/>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="448"/>
+        <source>Shape</source>
+        <translation>Kształt</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="449"/>
+        <source>Bracket</source>
+        <translation>Nawias</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="450"/>
+        <source>Predefined Pens</source>
+        <translation>Gotowe pióra</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="451"/>
+        <source>Predefined Markers</source>
+        <translation>Gotowe zakreślacze</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="452"/>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="453"/>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="454"/>
+        <source>Change Language</source>
+        <translation>Zmień język</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="455"/>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="456"/>
+        <source>Toolbars</source>
+        <translation>Paski narzędzi</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="457"/>
+        <source>Extras</source>
+        <translation>Dodatki</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/mainwindowform.cpp" line="458"/>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <location filename="../../engine/page.cpp" line="123"/>
+        <source>I/O Error</source>
+        <translation>Błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="124"/>
+        <source>File %1 not found or its format is currently unsupported!</source>
+        <translation>Nie znaleziono pliku %1 lub jego format nie jest obecnie obsługiwany!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="158"/>
+        <source>Document [%1] contains annotations.
+Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
+        <translation>Dokument [%1] zawiera adnotacje.
+Czy zapisać go jako plik ZNL „z adnotacjami”?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="166"/>
+        <source>File %1 already exists.
+Do you want to replace it?</source>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="178"/>
+        <source>I/O Warning</source>
+        <translation>Ostrzeżenie wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <location filename="../../engine/page.cpp" line="178"/>
+        <source>Can&apos;t save file %1</source>
+        <translation>Nie można zapisać pliku %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pageprint.cpp" line="131"/>
+        <source>Page %1/%2</source>
+        <translation>Strona %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagesearch.cpp" line="42"/>
+        <source>Search Text</source>
+        <translation>Szukaj tekstu</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagesearch.cpp" line="42"/>
+        <source>Document searching finished.</source>
+        <translation>Przeszukiwanie dokumentu zakończone.</translation>
+    </message>
+</context>
+<context>
+    <name>PageStack</name>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="48"/>
+        <source>Close File</source>
+        <translation>Zamknij plik</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="49"/>
+        <source>Close All Files</source>
+        <translation>Zamknij wszystkie pliki</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="50"/>
+        <source>Close Other Files</source>
+        <translation>Zamknij pozostałe pliki</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="105"/>
+        <source>Quibbet7 Files (*.znl);;</source>
+        <translation>Pliki Quibbet7 (*.znl);;</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="105"/>
+        <source>Image Files (</source>
+        <translation>Pliki obrazów (</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="106"/>
+        <source>All Files (*);;</source>
+        <translation>Wszystkie pliki (*);;</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="132"/>
+        <source>Save As File</source>
+        <translation>Zapisz plik jako</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pagestack.cpp" line="154"/>
+        <source>Document [%1] has been modified.
+Do you want to save changes?</source>
+        <translation>Dokument [%1] został zmieniony.
+Czy zapisać zmiany?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../engine/logger.cpp" line="201"/>
+        <source>Application Crashed</source>
+        <translation>Awaria programu</translation>
+    </message>
+    <message>
+        <location filename="../../engine/logger.cpp" line="202"/>
+        <source>Ooops, Quibbet 7 crashed! Please, send files &apos;sys\logs\dumped.dat&apos; and       &apos;sys\logs\log.dat&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
+        <translation>Ups, Quibbet 7 uległ awarii! Prosimy wysłać pliki &apos;sys\logs\dumped.dat&apos; i &apos;sys\logs\log.dat&apos; do zespołu wsparcia Quibbet 7. Pomoże to znaleźć przyczynę problemu.</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPicker</name>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="538"/>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="539"/>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="540"/>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="541"/>
+        <source>Dark red</source>
+        <translation>Ciemnoczerwony</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="542"/>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="543"/>
+        <source>Dark green</source>
+        <translation>Ciemnozielony</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="544"/>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="545"/>
+        <source>Dark blue</source>
+        <translation>Ciemnoniebieski</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="546"/>
+        <source>Cyan</source>
+        <translation>Błękitny</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="547"/>
+        <source>Dark cyan</source>
+        <translation>Ciemnobłękitny</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="548"/>
+        <source>Magenta</source>
+        <translation>Purpurowy</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="549"/>
+        <source>Dark magenta</source>
+        <translation>Ciemnopurpurowy</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="550"/>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="551"/>
+        <source>Dark yellow</source>
+        <translation>Ciemnożółty</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="552"/>
+        <source>Gray</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="553"/>
+        <source>Dark gray</source>
+        <translation>Ciemnoszary</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="554"/>
+        <source>Light gray</source>
+        <translation>Jasnoszary</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/qtcolorpicker.cpp" line="564"/>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarDialog</name>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="104"/>
+        <source>Customize Toolbars</source>
+        <translation>Dostosuj paski narzędzi</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="105"/>
+        <source>Toolbars:</source>
+        <translation>Paski narzędzi:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="106"/>
+        <source>Actions:</source>
+        <translation>Polecenia:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="107"/>
+        <source>Show this toolbar</source>
+        <translation>Pokaż ten pasek</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="108"/>
+        <source>Move Up</source>
+        <translation>Przesuń w górę</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="109"/>
+        <source>Move Down</source>
+        <translation>Przesuń w dół</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="110"/>
+        <source>Restore Defaults</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="114"/>
+        <location filename="../../mainwindow/qttoolbardialog.cpp" line="216"/>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsChart</name>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="27"/>
+        <source>comments</source>
+        <translation>komentarze</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="29"/>
+        <source>code</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="31"/>
+        <source>empty lines</source>
+        <translation>puste wiersze</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="238"/>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticschart.cpp" line="294"/>
+        <source>Total # of lines: %1</source>
+        <translation>Liczba wszystkich wierszy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="30"/>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="194"/>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="31"/>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="204"/>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="228"/>
+        <source>Export to PDF</source>
+        <translation>Eksportuj do PDF</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="41"/>
+        <source>Folion - Source Code Statistics</source>
+        <translation>Folion – statystyki kodu źródłowego</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>Tot Lines</source>
+        <translation>Wiersze razem</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>Cod Lines</source>
+        <translation>Wiersze kodu</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>Com Lines</source>
+        <translation>Wiersze kom.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="48"/>
+        <source>Emp Lines</source>
+        <translation>Puste wiersze</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="194"/>
+        <source>The statistics could not be printed.</source>
+        <translation>Nie udało się wydrukować statystyk.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="206"/>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/statisticsdialog.cpp" line="228"/>
+        <source>Cannot write file %1.</source>
+        <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxFile</name>
+    <message>
+        <location filename="../../engine/syntaxfile.cpp" line="95"/>
+        <location filename="../../engine/syntaxfile.cpp" line="101"/>
+        <location filename="../../engine/syntaxfile.cpp" line="106"/>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <location filename="../../engine/syntaxfile.cpp" line="96"/>
+        <source>Syntax file for .%1 doesn&apos;t exist!</source>
+        <translation>Plik składni dla .%1 nie istnieje!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/syntaxfile.cpp" line="101"/>
+        <source>Can&apos;t open syntax file: %1 !</source>
+        <translation>Nie można otworzyć pliku składni: %1!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/syntaxfile.cpp" line="106"/>
+        <source>Format of syntax file &apos;%1&apos; is wrong!</source>
+        <translation>Format pliku składni „%1” jest nieprawidłowy!</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin</name>
+    <message>
+        <location filename="../../mainwindow/tavrin.cpp" line="104"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="23"/>
+        <source>Line Color</source>
+        <translation>Kolor linii</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin.cpp" line="109"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="25"/>
+        <source>Fill Color</source>
+        <translation>Kolor wypełnienia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="116"/>
+        <source>Quibbet 7 Files (*.znl);;</source>
+        <translation>Pliki Quibbet 7 (*.znl);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="117"/>
+        <source>Image Files (</source>
+        <translation>Pliki obrazów (</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="118"/>
+        <source>Text Files (*.txt);;</source>
+        <translation>Pliki tekstowe (*.txt);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="119"/>
+        <source>C/C++ Files (*.c *.c++ *.cc *.cpp *.h);;</source>
+        <translation>Pliki C/C++ (*.c *.c++ *.cc *.cpp *.h);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="120"/>
+        <source>C# Files (*.cs);;</source>
+        <translation>Pliki C# (*.cs);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="121"/>
+        <source>Fortran Files (*.f);;</source>
+        <translation>Pliki Fortran (*.f);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="122"/>
+        <source>Java Files (*.java);;</source>
+        <translation>Pliki Java (*.java);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="123"/>
+        <source>Perl Files (*.pl);;</source>
+        <translation>Pliki Perl (*.pl);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="124"/>
+        <source>PHP Files (*.php *.phps);;</source>
+        <translation>Pliki PHP (*.php *.phps);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="125"/>
+        <source>Python Files (*.py);;</source>
+        <translation>Pliki Python (*.py);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="126"/>
+        <source>Ruby Files (*.rb);;</source>
+        <translation>Pliki Ruby (*.rb);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="128"/>
+        <source>All Files (*);;</source>
+        <translation>Wszystkie pliki (*);;</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="145"/>
+        <source>Text Files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="148"/>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="366"/>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="422"/>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="125"/>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_files.cpp" line="423"/>
+        <source>All annotations will be removed! There is no way to revert the operation. 
+Do you want to continue?</source>
+        <translation>Wszystkie adnotacje zostaną usunięte! Tej operacji nie można cofnąć. 
+Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="27"/>
+        <source>The page could not be printed.</source>
+        <translation>Nie udało się wydrukować strony.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="33"/>
+        <source>I/O Error</source>
+        <translation>Błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="33"/>
+        <source>Cannot save file %1.
+%2</source>
+        <translation>Nie można zapisać pliku %1.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="71"/>
+        <source>Export to PDF</source>
+        <translation>Eksportuj do PDF</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="71"/>
+        <source>Export to PS</source>
+        <translation>Eksportuj do PS</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="126"/>
+        <source>Quibbet 7 couldn&apos;t detect default e-mail client on your system.
+          Please, setup path using: Settings -&gt; E-mail</source>
+        <translation>Quibbet 7 nie wykrył domyślnego klienta poczty w systemie.
+          Ustaw jego ścieżkę w: Ustawienia -&gt; E-mail</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="19"/>
+        <source>Idea</source>
+        <translation>Pomysł</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="19"/>
+        <source>Note</source>
+        <translation>Notatka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="20"/>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="20"/>
+        <source>Important</source>
+        <translation>Ważne</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="21"/>
+        <source>Bug</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="48"/>
+        <location filename="../../mainwindow/tavrin_tags.cpp" line="73"/>
+        <source>Add Active Tag</source>
+        <translation>Dodaj aktywny znacznik</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="35"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="160"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="47"/>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="36"/>
+        <source>New Text File</source>
+        <translation>Nowy plik tekstowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="37"/>
+        <source>Open...</source>
+        <translation>Otwórz...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="38"/>
+        <source>Recent Files</source>
+        <translation>Ostatnie pliki</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="39"/>
+        <source>Save...</source>
+        <translation>Zapisz...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="40"/>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="41"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="42"/>
+        <source>Export to PDF...</source>
+        <translation>Eksportuj do PDF...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="43"/>
+        <source>Print Preview...</source>
+        <translation>Podgląd wydruku...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="44"/>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="45"/>
+        <source>Send E-mail...</source>
+        <translation>Wyślij e-mail...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="46"/>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="48"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="161"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="59"/>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="49"/>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="50"/>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="51"/>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="52"/>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="53"/>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="54"/>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="55"/>
+        <source>Find...</source>
+        <translation>Znajdź...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="56"/>
+        <source>Delete All Annotations...</source>
+        <translation>Usuń wszystkie adnotacje...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="58"/>
+        <source>Tool</source>
+        <translation>Narzędzie</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="59"/>
+        <source>Pen</source>
+        <translation>Pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="60"/>
+        <source>Marker</source>
+        <translation>Zakreślacz</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="61"/>
+        <source>Text Box</source>
+        <translation>Pole tekstowe</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="62"/>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="63"/>
+        <source>Shape</source>
+        <translation>Kształt</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="64"/>
+        <source>Bracket</source>
+        <translation>Nawias</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="65"/>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="66"/>
+        <source>Predefined Pens</source>
+        <translation>Gotowe pióra</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="67"/>
+        <source>Predefined Markers</source>
+        <translation>Gotowe zakreślacze</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="68"/>
+        <source>Text Mode</source>
+        <translation>Tryb tekstowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="69"/>
+        <source>Transformation Mode</source>
+        <translation>Tryb przekształceń</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="71"/>
+        <source>Simple</source>
+        <translation>Zwykła</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="72"/>
+        <source>Simple Line</source>
+        <translation>Zwykła linia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="73"/>
+        <source>Empty Circles</source>
+        <translation>Puste kółka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="74"/>
+        <source>Filled Circles</source>
+        <translation>Pełne kółka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="75"/>
+        <source>Empty / Filled Circle</source>
+        <translation>Puste / pełne kółko</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="76"/>
+        <source>Arrow</source>
+        <translation>Strzałka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="77"/>
+        <source>Double Arrow</source>
+        <translation>Podwójna strzałka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="78"/>
+        <source>Empty Circle / Arrow</source>
+        <translation>Puste kółko / strzałka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="79"/>
+        <source>Filled Circle / Arrow</source>
+        <translation>Pełne kółko / strzałka</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="81"/>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="82"/>
+        <source>Rounded Rectangle</source>
+        <translation>Zaokrąglony prostokąt</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="83"/>
+        <source>Ellipse</source>
+        <translation>Elipsa</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="84"/>
+        <source>Curly</source>
+        <translation>Klamrowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="85"/>
+        <source>Curly Bracket</source>
+        <translation>Nawias klamrowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="86"/>
+        <source>Square</source>
+        <translation>Kwadratowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="87"/>
+        <source>Square Bracket</source>
+        <translation>Nawias kwadratowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="89"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="97"/>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="90"/>
+        <source>Thin Black Pen</source>
+        <translation>Cienkie czarne pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="91"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="99"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="105"/>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="92"/>
+        <source>Thin Red Pen</source>
+        <translation>Cienkie czerwone pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="93"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="101"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="107"/>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="94"/>
+        <source>Thin Green Pen</source>
+        <translation>Cienkie zielone pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="95"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="103"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="109"/>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="96"/>
+        <source>Thin Blue Pen</source>
+        <translation>Cienkie niebieskie pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="98"/>
+        <source>Medium Black Pen</source>
+        <translation>Średnie czarne pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="100"/>
+        <source>Medium Red Pen</source>
+        <translation>Średnie czerwone pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="102"/>
+        <source>Medium Green Pen</source>
+        <translation>Średnie zielone pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="104"/>
+        <source>Medium Blue Pen</source>
+        <translation>Średnie niebieskie pióro</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="106"/>
+        <source>Red Marker</source>
+        <translation>Czerwony zakreślacz</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="108"/>
+        <source>Green Marker</source>
+        <translation>Zielony zakreślacz</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="110"/>
+        <source>Blue Marker</source>
+        <translation>Niebieski zakreślacz</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="111"/>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="112"/>
+        <source>Yellow Marker</source>
+        <translation>Żółty zakreślacz</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="114"/>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="115"/>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="116"/>
+        <source>Pen...</source>
+        <translation>Pióro...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="117"/>
+        <source>Marker...</source>
+        <translation>Zakreślacz...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="118"/>
+        <source>Text Box...</source>
+        <translation>Pole tekstowe...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="119"/>
+        <source>Line...</source>
+        <translation>Linia...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="120"/>
+        <source>Shape...</source>
+        <translation>Kształt...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="121"/>
+        <source>Snapshot...</source>
+        <translation>Zrzut ekranu...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="122"/>
+        <source>Page View...</source>
+        <translation>Widok strony...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="123"/>
+        <source>Syntax Highlighting...</source>
+        <translation>Podświetlanie składni...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="124"/>
+        <source>Printout...</source>
+        <translation>Wydruk...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="125"/>
+        <source>E-mail...</source>
+        <translation>E-mail...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="126"/>
+        <source>General...</source>
+        <translation>Ogólne...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="127"/>
+        <source>Change Language...</source>
+        <translation>Zmień język...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="129"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="162"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="65"/>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="130"/>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="131"/>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="132"/>
+        <source>Full Screen Mode</source>
+        <translation>Tryb pełnoekranowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="133"/>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="134"/>
+        <source>Compact</source>
+        <translation>Kompaktowy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="135"/>
+        <source>Minimal</source>
+        <translation>Minimalny</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="136"/>
+        <source>Hide Annotations</source>
+        <translation>Ukryj adnotacje</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="137"/>
+        <source>Toolbars</source>
+        <translation>Paski narzędzi</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="138"/>
+        <source>Customize Toolbars...</source>
+        <translation>Dostosuj paski narzędzi...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="140"/>
+        <source>Extras</source>
+        <translation>Dodatki</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="141"/>
+        <source>Snapshot Tool</source>
+        <translation>Narzędzie zrzutu ekranu</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="143"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="169"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="109"/>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="144"/>
+        <source>Online Support...</source>
+        <translation>Pomoc online...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="145"/>
+        <source>Quibbet 7 Website...</source>
+        <translation>Strona internetowa Quibbet 7...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="146"/>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="148"/>
+        <source>List of Active Tags</source>
+        <translation>Lista aktywnych znaczników</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="163"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="80"/>
+        <source>Mode</source>
+        <translation>Tryb</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="164"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="84"/>
+        <source>Basic Tools</source>
+        <translation>Podstawowe narzędzia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="165"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="178"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="92"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="171"/>
+        <source>Shapes</source>
+        <translation>Kształty</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="166"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="179"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="95"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="172"/>
+        <source>Lines</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="167"/>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="180"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="100"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="173"/>
+        <source>Brackets</source>
+        <translation>Nawiasy</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="168"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="103"/>
+        <source>Pens and Markers</source>
+        <translation>Pióra i zakreślacze</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="170"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="114"/>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="181"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="174"/>
+        <source>StdTools</source>
+        <translation>Standardowe narzędzia</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="186"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="158"/>
+        <source>Previous</source>
+        <translation>Poprzedni</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="188"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="159"/>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="190"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="160"/>
+        <source>Case Sensitive</source>
+        <translation>Uwzględniaj wielkość liter</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="192"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="161"/>
+        <source>Whole Words</source>
+        <translation>Całe słowa</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="194"/>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="69"/>
+        <source>Actual Page Size</source>
+        <translation>Rzeczywisty rozmiar strony</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="196"/>
+        <source>Highlight Syntax</source>
+        <translation>Podświetlaj składnię</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_texts.cpp" line="198"/>
+        <source>Unlock Document</source>
+        <translation>Odblokuj dokument</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="190"/>
+        <source>        </source>
+        <translation>        </translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="193"/>
+        <source>MOD</source>
+        <translation>MOD</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="209"/>
+        <source>Unlock document</source>
+        <translation>Odblokuj dokument</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_toolbars.cpp" line="217"/>
+        <source>Highlight syntax</source>
+        <translation>Podświetlaj składnię</translation>
+    </message>
+</context>
+<context>
+    <name>TextBoxTool</name>
+    <message>
+        <location filename="../../engine/textboxtool.cpp" line="86"/>
+        <source>Enter Text Here</source>
+        <translation>Wpisz tekst tutaj</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModeDialog</name>
+    <message>
+        <location filename="../../dialogs/viewmodedialog.cpp" line="37"/>
+        <source>Quibbet 7</source>
+        <translation>Quibbet 7</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/viewmodedialog.cpp" line="42"/>
+        <source>Standard View</source>
+        <translation>Widok standardowy</translation>
+    </message>
+</context>
+</TS>
