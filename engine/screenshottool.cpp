@@ -92,6 +92,9 @@ QCursor ScreenShotTool::cursor()
 
 void ScreenShotTool::updateSettings()
 {
+    // The tool is chosen (again): a drag whose release went to another tool is over, so moves
+    // without a new press no longer change the selection.
+    m_selecting = false;
     if (!isConfigurable())
         return;
     QSettings settings;
