@@ -21,11 +21,6 @@
 #include <QSettings>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ScreenShotTool", text);
-}
-
 const char* const InfoKey = "ScreenshotTool/InfoViewInClipboard";
 
 bool isPrintedFormat(const QString& fileName)
@@ -41,7 +36,7 @@ bool writeImage(const QPixmap& pixmap, const QString& fileName, QString* error)
 {
     const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
-        *error = tr("Unsupported image format.");
+        *error = ScreenShotTool::tr("Unsupported image format.");
         return false;
     }
     QSaveFile file(fileName);

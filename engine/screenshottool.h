@@ -3,6 +3,7 @@
 
 #include "tool.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -18,6 +19,8 @@ class Tavrin;
 // as the page's overlay, which the page keeps out of the picture.
 class ScreenShotTool : public Tool
 {
+    Q_DECLARE_TR_FUNCTIONS(ScreenShotTool)
+
 public:
     explicit ScreenShotTool(Tavrin* mainWindow);
 
