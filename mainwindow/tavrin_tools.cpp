@@ -7,6 +7,7 @@
 #include "linetool.h"
 #include "markertool.h"
 #include "pentool.h"
+#include "screenshottool.h"
 #include "shapetool.h"
 #include "textboxtool.h"
 #include "logger.h"
@@ -85,8 +86,8 @@ Tool* Tavrin::createTool(int index, const QColor& penColor)
     case bracketTools + 0:
     case bracketTools + 1:
         return new BracketTool(index - bracketTools);
-    case snapshot: // the snapshot tool comes with its own step
-        return nullptr;
+    case snapshot:
+        return new ScreenShotTool(this);
     default:
         return nullptr;
     }
@@ -116,6 +117,9 @@ void Tavrin::refreshToolCursor()
     QGraphicsView* view = currentView();
     if (view && m_currentTool)
         view->viewport()->setCursor(m_currentTool->cursor());
+    // The overlay of the tool chosen before (the snapshot frame) must not stay on the screen.
+    if (view && view->scene())
+        view->scene()->invalidate(QRectF(), QGraphicsScene::ForegroundLayer);
 }
 
 void Tavrin::updateCursor()
