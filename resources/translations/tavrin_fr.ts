@@ -795,36 +795,36 @@ Le fichier est trop volumineux.</translation>
 <context>
     <name>Page</name>
     <message>
-        <location filename="../../engine/page.cpp" line="123"/>
+        <location filename="../../engine/page.cpp" line="133"/>
         <source>I/O Error</source>
         <translation>Erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="124"/>
+        <location filename="../../engine/page.cpp" line="134"/>
         <source>File %1 not found or its format is currently unsupported!</source>
         <translation>Fichier %1 introuvable ou son format n&apos;est pas encore pris en charge !</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="158"/>
+        <location filename="../../engine/page.cpp" line="168"/>
         <source>Document [%1] contains annotations.
 Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
         <translation>Le document [%1] contient des annotations.
 Voulez-vous l&apos;enregistrer comme fichier ZNL « annoté » ?</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="166"/>
+        <location filename="../../engine/page.cpp" line="176"/>
         <source>File %1 already exists.
 Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà.
 Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="178"/>
+        <location filename="../../engine/page.cpp" line="188"/>
         <source>I/O Warning</source>
         <translation>Avertissement d&apos;entrée/sortie</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="178"/>
+        <location filename="../../engine/page.cpp" line="188"/>
         <source>Can&apos;t save file %1</source>
         <translation>Impossible d&apos;enregistrer le fichier %1</translation>
     </message>
@@ -1037,6 +1037,66 @@ Voulez-vous enregistrer les modifications ?</translation>
         <location filename="../../mainwindow/qttoolbardialog.cpp" line="216"/>
         <source>Separator</source>
         <translation>Séparateur</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenShotTool</name>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="39"/>
+        <source>Unsupported image format.</source>
+        <translation>Format d&apos;image non pris en charge.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="122"/>
+        <source>(w: %1, h: %2)</source>
+        <translation>(l : %1, h : %2)</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="201"/>
+        <source>The printer cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="224"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="224"/>
+        <source>Selected area has been copied to the clipboard!</source>
+        <translation>La zone sélectionnée a été copiée dans le presse-papiers !</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="235"/>
+        <source>Image Files </source>
+        <translation>Fichiers d&apos;image </translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="236"/>
+        <source>Portable Document Format (*.pdf);;</source>
+        <translation>Portable Document Format (*.pdf);;</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="236"/>
+        <source>Postscript (*.ps);;</source>
+        <translation>PostScript (*.ps);;</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="237"/>
+        <source>Save As File</source>
+        <translation>Enregistrer le fichier sous</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="271"/>
+        <source>I/O Error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="271"/>
+        <source>Cannot save file %1.
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+%2</translation>
     </message>
 </context>
 <context>

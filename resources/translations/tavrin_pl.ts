@@ -795,36 +795,36 @@ Plik jest zbyt duży.</translation>
 <context>
     <name>Page</name>
     <message>
-        <location filename="../../engine/page.cpp" line="123"/>
+        <location filename="../../engine/page.cpp" line="133"/>
         <source>I/O Error</source>
         <translation>Błąd wejścia/wyjścia</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="124"/>
+        <location filename="../../engine/page.cpp" line="134"/>
         <source>File %1 not found or its format is currently unsupported!</source>
         <translation>Nie znaleziono pliku %1 lub jego format nie jest obecnie obsługiwany!</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="158"/>
+        <location filename="../../engine/page.cpp" line="168"/>
         <source>Document [%1] contains annotations.
 Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
         <translation>Dokument [%1] zawiera adnotacje.
 Czy zapisać go jako plik ZNL „z adnotacjami”?</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="166"/>
+        <location filename="../../engine/page.cpp" line="176"/>
         <source>File %1 already exists.
 Do you want to replace it?</source>
         <translation>Plik %1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="178"/>
+        <location filename="../../engine/page.cpp" line="188"/>
         <source>I/O Warning</source>
         <translation>Ostrzeżenie wejścia/wyjścia</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="178"/>
+        <location filename="../../engine/page.cpp" line="188"/>
         <source>Can&apos;t save file %1</source>
         <translation>Nie można zapisać pliku %1</translation>
     </message>
@@ -1037,6 +1037,66 @@ Czy zapisać zmiany?</translation>
         <location filename="../../mainwindow/qttoolbardialog.cpp" line="216"/>
         <source>Separator</source>
         <translation>Separator</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenShotTool</name>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="39"/>
+        <source>Unsupported image format.</source>
+        <translation>Nieobsługiwany format obrazu.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="122"/>
+        <source>(w: %1, h: %2)</source>
+        <translation>(szer.: %1, wys.: %2)</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="201"/>
+        <source>The printer cannot be opened.</source>
+        <translation>Nie można otworzyć drukarki.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="224"/>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="224"/>
+        <source>Selected area has been copied to the clipboard!</source>
+        <translation>Zaznaczony obszar został skopiowany do schowka!</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="235"/>
+        <source>Image Files </source>
+        <translation>Pliki obrazów </translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="236"/>
+        <source>Portable Document Format (*.pdf);;</source>
+        <translation>Dokument PDF (*.pdf);;</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="236"/>
+        <source>Postscript (*.ps);;</source>
+        <translation>PostScript (*.ps);;</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="237"/>
+        <source>Save As File</source>
+        <translation>Zapisz plik jako</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="271"/>
+        <source>I/O Error</source>
+        <translation>Błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <location filename="../../engine/screenshottool.cpp" line="271"/>
+        <source>Cannot save file %1.
+%2</source>
+        <translation>Nie można zapisać pliku %1.
+%2</translation>
     </message>
 </context>
 <context>
