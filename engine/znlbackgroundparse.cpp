@@ -143,8 +143,6 @@ void BackgroundParse::run()
         m_succeeded = succeeded && m_rootRead;
         if (!m_succeeded) {
             m_error = error.message.isEmpty() ? QStringLiteral("no root element") : error.message;
-            m_errorLine = error.line;
-            m_errorColumn = error.column;
         }
     }
     m_changed.notify_all();
@@ -195,18 +193,6 @@ QString BackgroundParse::error() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_error;
-}
-
-int BackgroundParse::errorLine() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_errorLine;
-}
-
-int BackgroundParse::errorColumn() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_errorColumn;
 }
 
 } // namespace Znl

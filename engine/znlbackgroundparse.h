@@ -56,8 +56,6 @@ public:
     // Valid once takeBatch has returned false.
     bool succeeded() const;
     QString error() const;
-    int errorLine() const;
-    int errorColumn() const;
 
 private:
     class Sink;
@@ -76,8 +74,6 @@ private:
     bool m_finished = false;
     bool m_succeeded = false;
     QString m_error;
-    int m_errorLine = 0;
-    int m_errorColumn = 0;
 
     std::atomic<bool> m_stop{false};
     std::thread m_worker;
