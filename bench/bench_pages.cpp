@@ -4,10 +4,10 @@
 //
 //   bench_pages [LINES ...]      (default: 10000 100000 1000000)
 
-#include "annotation.h"
-#include "documentitem.h"
-#include "page.h"
-#include "pageview.h"
+#include "annotations/annotation.h"
+#include "pages/documentitem.h"
+#include "pages/page.h"
+#include "pages/pageview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

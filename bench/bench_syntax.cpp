@@ -1,7 +1,7 @@
 // Prints how long highlighting a 100,000-line C++ text takes with the shipped definition,
 // and how long re-highlighting after a one-line edit near the top takes.
-#include "plaintextlayout.h"
-#include "syntaxhighlight.h"
+#include "pages/plaintextlayout.h"
+#include "syntax/syntaxhighlight.h"
 #include "tavrin.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -4,9 +4,9 @@
 //
 // Default: 100000 lines. The page is shown in a view, as in the program, so that scrolling a
 // match into view is part of the time.
-#include "page.h"
-#include "pageview.h"
-#include "prompt.h"
+#include "pages/page.h"
+#include "pages/pageview.h"
+#include "core/prompt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,11 +4,11 @@
 //   tags_bench [tags]
 //
 // Default: 5000 tags.
-#include "activeelement.h"
-#include "activeelementslist.h"
-#include "page.h"
+#include "annotations/activeelement.h"
+#include "annotations/activeelementslist.h"
+#include "pages/page.h"
 #include "tavrin.h"
-#include "undocommands.h"
+#include "annotations/undocommands.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,18 +5,18 @@
 //
 // Defaults: 10000 annotations, 5 rounds. With a third argument the document is also kept
 // under that name.
-#include "activeelement.h"
-#include "bracketann.h"
-#include "ellipseann.h"
-#include "iosystem.h"
-#include "lineann.h"
-#include "markerline.h"
-#include "page.h"
-#include "penline.h"
-#include "prompt.h"
-#include "rectangleann.h"
-#include "textboxann.h"
-#include "znlstream.h"
+#include "annotations/activeelement.h"
+#include "annotations/bracketann.h"
+#include "annotations/ellipseann.h"
+#include "pages/iosystem.h"
+#include "annotations/lineann.h"
+#include "annotations/markerline.h"
+#include "pages/page.h"
+#include "annotations/penline.h"
+#include "core/prompt.h"
+#include "annotations/rectangleann.h"
+#include "annotations/textboxann.h"
+#include "znl/znlstream.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

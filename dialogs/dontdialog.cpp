@@ -1,6 +1,6 @@
 #include "dontdialog.h"
 
-#include "prompt.h"
+#include "core/prompt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

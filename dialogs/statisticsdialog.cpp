@@ -1,9 +1,9 @@
 #include "statisticsdialog.h"
 
-#include "page.h"
-#include "pagestack.h"
-#include "pageview.h"
-#include "prompt.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
+#include "pages/pageview.h"
+#include "core/prompt.h"
 #include "statisticschart.h"
 #include "tavrin.h"
 

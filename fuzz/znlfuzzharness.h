@@ -6,10 +6,10 @@
 // and, when that succeeds, save the page and load the saved file again. Loading must never
 // crash or hang; a page that loaded must save, and what was saved must load.
 
-#include "iosystem.h"
-#include "page.h"
-#include "prompt.h"
-#include "znlstream.h"
+#include "pages/iosystem.h"
+#include "pages/page.h"
+#include "core/prompt.h"
+#include "znl/znlstream.h"
 
 #include <QDomElement>
 #include <QDomNamedNodeMap>

@@ -1,5 +1,5 @@
 #include "lightstyle.h"
-#include "logger.h"
+#include "core/logger.h"
 #include "startup.h"
 #include "tavrin.h"
 

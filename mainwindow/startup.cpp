@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "logger.h"
+#include "core/logger.h"
 
 #include <QFile>
 #include <QSysInfo>

@@ -1,11 +1,11 @@
 #include "tavrin.h"
 
-#include "annotation.h"
+#include "annotations/annotation.h"
 #include "fullscreendialog.h"
-#include "logger.h"
-#include "pagestack.h"
+#include "core/logger.h"
+#include "pages/pagestack.h"
 #include "qtcolorpicker.h"
-#include "tool.h"
+#include "tools/tool.h"
 #include "viewmodedialog.h"
 
 #include <QApplication>

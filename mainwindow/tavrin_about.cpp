@@ -2,7 +2,7 @@
 #include "tavrin.h"
 
 #include "aboutdialog.h"
-#include "logger.h"
+#include "core/logger.h"
 
 void Tavrin::showAboutBox()
 {

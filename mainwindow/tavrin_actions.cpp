@@ -2,7 +2,7 @@
 #include "tavrin.h"
 
 #include "fullscreendialog.h"
-#include "logger.h"
+#include "core/logger.h"
 #include "viewmodedialog.h"
 
 #include <QSignalMapper>

@@ -1,8 +1,8 @@
 // The main window's command that shows or hides the active-tags list.
 #include "tavrin.h"
 
-#include "activeelementslist.h"
-#include "logger.h"
+#include "annotations/activeelementslist.h"
+#include "core/logger.h"
 
 void Tavrin::showActiveElementsList(bool show)
 {

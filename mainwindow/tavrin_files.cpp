@@ -3,15 +3,15 @@
 // menu, the edit commands handed to the current page and the enabled state of the actions.
 #include "tavrin.h"
 
-#include "annotation.h"
-#include "documentitem.h"
+#include "annotations/annotation.h"
+#include "pages/documentitem.h"
 #include "dontdialog.h"
-#include "logger.h"
-#include "page.h"
-#include "pagestack.h"
-#include "pageview.h"
-#include "prompt.h"
-#include "tool.h"
+#include "core/logger.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
+#include "pages/pageview.h"
+#include "core/prompt.h"
+#include "tools/tool.h"
 
 #include <QAbstractButton>
 #include <QApplication>

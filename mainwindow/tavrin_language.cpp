@@ -3,7 +3,7 @@
 #include "tavrin.h"
 
 #include "aboutdialog.h"
-#include "logger.h"
+#include "core/logger.h"
 
 #include <QAction>
 #include <QEvent>

@@ -3,7 +3,7 @@
 // nothing. A feature that arrives replaces its function here.
 #include "tavrin.h"
 
-#include "logger.h"
+#include "core/logger.h"
 
 namespace {
 void notYet(const char* what)

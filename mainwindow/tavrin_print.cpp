@@ -2,11 +2,11 @@
 #include "tavrin.h"
 
 #include "emailclient.h"
-#include "fileprinter.h"
-#include "logger.h"
-#include "page.h"
+#include "print/fileprinter.h"
+#include "core/logger.h"
+#include "pages/page.h"
 #include "printdialogs.h"
-#include "prompt.h"
+#include "core/prompt.h"
 
 #include <QDialog>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The main window's search bar and its statistics window.
 #include "tavrin.h"
 
-#include "logger.h"
-#include "page.h"
-#include "pagestack.h"
+#include "core/logger.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
 #include "statisticsdialog.h"
 
 #include <QCheckBox>

@@ -2,14 +2,14 @@
 // the page-view, tab and highlighting settings applied again after they change.
 #include "tavrin.h"
 
-#include "documentitem.h"
+#include "pages/documentitem.h"
 #include "fullscreendialog.h"
-#include "logger.h"
-#include "page.h"
-#include "pagestack.h"
+#include "core/logger.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
 #include "qtcolorpicker.h"
 #include "qttoolbarmanager.h"
-#include "tool.h"
+#include "tools/tool.h"
 #include "windowplacement.h"
 
 #include <QRegularExpression>

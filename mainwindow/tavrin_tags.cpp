@@ -1,11 +1,11 @@
 // Active tags in the main window: the "Add Active Tag" menu, the tag dialog and the list.
 #include "tavrin.h"
 
-#include "activeelement.h"
-#include "activeelementdialog.h"
-#include "activeelementslist.h"
-#include "logger.h"
-#include "page.h"
+#include "annotations/activeelement.h"
+#include "annotations/activeelementdialog.h"
+#include "annotations/activeelementslist.h"
+#include "core/logger.h"
+#include "pages/page.h"
 
 #include <QAction>
 #include <QIcon>

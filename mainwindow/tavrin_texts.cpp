@@ -1,7 +1,7 @@
 // The texts that the main window sets itself, and its shortcuts.
 #include "tavrin.h"
 
-#include "logger.h"
+#include "core/logger.h"
 #include "qtcolorpicker.h"
 #include "qttoolbarmanager.h"
 

@@ -1,9 +1,9 @@
 // Tool bars, the tool-bar manager and the status bar of the main window.
 #include "tavrin.h"
 
-#include "logger.h"
-#include "page.h"
-#include "pagestack.h"
+#include "core/logger.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
 #include "qtcolorpicker.h"
 #include "qttoolbardialog.h"
 #include "qttoolbarmanager.h"

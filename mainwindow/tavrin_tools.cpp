@@ -1,19 +1,19 @@
 // The tool table and tool selection of the main window.
 #include "tavrin.h"
 
-#include "brackettool.h"
-#include "drawingtool.h"
-#include "erasertool.h"
-#include "linetool.h"
-#include "markertool.h"
-#include "pentool.h"
-#include "screenshottool.h"
-#include "shapetool.h"
-#include "textboxtool.h"
-#include "logger.h"
-#include "pagestack.h"
+#include "tools/brackettool.h"
+#include "tools/drawingtool.h"
+#include "tools/erasertool.h"
+#include "tools/linetool.h"
+#include "tools/markertool.h"
+#include "tools/pentool.h"
+#include "tools/screenshottool.h"
+#include "tools/shapetool.h"
+#include "tools/textboxtool.h"
+#include "core/logger.h"
+#include "pages/pagestack.h"
 #include "qtcolorpicker.h"
-#include "tool.h"
+#include "tools/tool.h"
 
 #include <QGraphicsView>
 #include <QSettings>

@@ -2,9 +2,9 @@
 // standing for (i + 1) x 25 percent; the two zoom commands move through its entries.
 #include "tavrin.h"
 
-#include "logger.h"
-#include "pagestack.h"
-#include "pageview.h"
+#include "core/logger.h"
+#include "pages/pagestack.h"
+#include "pages/pageview.h"
 
 #include <QComboBox>
 

@@ -4,7 +4,7 @@
 // Helpers shared by the annotation tests: ZNL element round trips through real XML text, and
 // rendering items to images to see what they paint.
 
-#include "annotation.h"
+#include "annotations/annotation.h"
 
 #include <QDomDocument>
 #include <QGraphicsItem>

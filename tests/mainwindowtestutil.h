@@ -3,7 +3,7 @@
 #ifndef QUIBBET_MAINWINDOWTESTUTIL_H
 #define QUIBBET_MAINWINDOWTESTUTIL_H
 
-#include "logger.h"
+#include "core/logger.h"
 #include "tavrin.h"
 
 #include <QMainWindow>

@@ -3,8 +3,8 @@
 
 // Small stand-ins for annotation items and tools, for the page tests.
 
-#include "annotation.h"
-#include "drawingtool.h"
+#include "annotations/annotation.h"
+#include "tools/drawingtool.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>

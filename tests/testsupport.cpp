@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "logger.h"
+#include "core/logger.h"
 #include "tavrin.h"
 
 #include <QApplication>

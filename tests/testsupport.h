@@ -1,7 +1,7 @@
 #ifndef QUIBBET_TESTSUPPORT_H
 #define QUIBBET_TESTSUPPORT_H
 
-#include "prompt.h"
+#include "core/prompt.h"
 
 #include <QList>
 #include <QString>

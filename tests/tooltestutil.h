@@ -5,8 +5,8 @@
 // mode, so the page's own mouse handling (press to the tool, release with no page, the finished
 // annotation through the undo stack) runs as it does in the program.
 
-#include "annotation.h"
-#include "page.h"
+#include "annotations/annotation.h"
+#include "pages/page.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

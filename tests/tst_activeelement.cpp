@@ -1,4 +1,4 @@
-#include "activeelement.h"
+#include "annotations/activeelement.h"
 #include "annotationtestutil.h"
 #include "testsupport.h"
 

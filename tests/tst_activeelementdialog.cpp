@@ -1,9 +1,9 @@
 // The active-tag dialog: its form, filling it from a tag, OK writing back and Cancel leaving the
 // tag alone, and the dialog a tag opens for itself on a page of the main window.
-#include "activeelement.h"
-#include "activeelementdialog.h"
-#include "page.h"
-#include "pageview.h"
+#include "annotations/activeelement.h"
+#include "annotations/activeelementdialog.h"
+#include "pages/page.h"
+#include "pages/pageview.h"
 #include "qtcolorpicker.h"
 #include "tavrin.h"
 #include "testsupport.h"

@@ -1,13 +1,13 @@
 // The active-tags list and the main window's part in tags: rows and their filters, bringing a
 // tag into view, the "Add Active Tag" menu, and rows that must go when their tag leaves its
 // page (cut, delete, undo, Remove All, closing the tab, a failed load).
-#include "activeelement.h"
-#include "activeelementdialog.h"
-#include "activeelementslist.h"
+#include "annotations/activeelement.h"
+#include "annotations/activeelementdialog.h"
+#include "annotations/activeelementslist.h"
 #include "dontdialog.h"
-#include "page.h"
-#include "pagestack.h"
-#include "pageview.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
+#include "pages/pageview.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

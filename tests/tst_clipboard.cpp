@@ -1,12 +1,12 @@
 // The page's copy, cut, remove and paste: on the document text and the system clipboard in text
 // mode, on the selected annotations and the main window's annotation clipboard in the other
 // modes; and the undo stack that follows the tab in front.
-#include "documentitem.h"
-#include "page.h"
-#include "pagestack.h"
+#include "pages/documentitem.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
 #include "pagetestitems.h"
-#include "pageview.h"
-#include "penline.h"
+#include "pages/pageview.h"
+#include "annotations/penline.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

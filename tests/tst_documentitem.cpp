@@ -1,7 +1,7 @@
 // The document item: line numbers that follow every edit, annotations that move with the text,
 // the layout of the two columns, and the text layout underneath.
-#include "documentitem.h"
-#include "page.h"
+#include "pages/documentitem.h"
+#include "pages/page.h"
 #include "pagetestitems.h"
 #include "testsupport.h"
 

@@ -1,4 +1,4 @@
-#include "drawingtool.h"
+#include "tools/drawingtool.h"
 #include "testsupport.h"
 
 namespace {

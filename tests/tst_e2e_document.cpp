@@ -2,11 +2,11 @@
 // text file from the File menu, choose the pen, drag a stroke across the page, save it (and say
 // Yes to keeping the annotations in a ZNL file), close the tab, open the ZNL file again and
 // find the stroke there. A step whose part of the program is not there yet skips, naming it.
-#include "annotation.h"
-#include "drawingtool.h"
-#include "page.h"
-#include "pagestack.h"
-#include "pageview.h"
+#include "annotations/annotation.h"
+#include "tools/drawingtool.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
+#include "pages/pageview.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

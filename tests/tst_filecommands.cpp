@@ -3,11 +3,11 @@
 // commands' conditions, hiding annotations, bringing an annotation into view and the enabled
 // state of the actions.
 #include "dontdialog.h"
-#include "documentitem.h"
-#include "page.h"
-#include "pagestack.h"
+#include "pages/documentitem.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
 #include "pagetestitems.h"
-#include "pageview.h"
+#include "pages/pageview.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

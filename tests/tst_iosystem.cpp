@@ -1,9 +1,9 @@
 // The file layer: dispatch by suffix, the text loader and writer with their encodings, images,
 // the refusals, and saves that never damage the old file.
-#include "documentitem.h"
-#include "iosystem.h"
-#include "logger.h"
-#include "page.h"
+#include "pages/documentitem.h"
+#include "pages/iosystem.h"
+#include "core/logger.h"
+#include "pages/page.h"
 #include "pagetestitems.h"
 #include "testsupport.h"
 

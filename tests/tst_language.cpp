@@ -1,9 +1,9 @@
 // The main window's language switch (menu, system locale change, stored choice at start-up),
 // its zoom commands and the two web pages of the Help menu.
 #include "aboutdialog.h"
-#include "logger.h"
-#include "pagestack.h"
-#include "pageview.h"
+#include "core/logger.h"
+#include "pages/pagestack.h"
+#include "pages/pageview.h"
 #include "qtcolorpicker.h"
 #include "tavrin.h"
 #include "testsupport.h"

@@ -1,8 +1,8 @@
 #include "annotationtestutil.h"
-#include "bracketann.h"
-#include "lineann.h"
+#include "annotations/bracketann.h"
+#include "annotations/lineann.h"
 #include "testsupport.h"
-#include "znlattributes.h"
+#include "znl/znlattributes.h"
 
 #include <QSettings>
 

@@ -1,11 +1,11 @@
 // The line and bracket tools driven through a page: thresholds, placement, the release point,
 // the "LineTool/..." keys, the cursors and the trace lines of all three drag tools.
-#include "bracketann.h"
-#include "brackettool.h"
-#include "lineann.h"
-#include "linetool.h"
-#include "logger.h"
-#include "shapetool.h"
+#include "annotations/bracketann.h"
+#include "tools/brackettool.h"
+#include "annotations/lineann.h"
+#include "tools/linetool.h"
+#include "core/logger.h"
+#include "tools/shapetool.h"
 #include "tooltestutil.h"
 
 #include <QSettings>

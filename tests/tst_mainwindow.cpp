@@ -1,6 +1,6 @@
 // The main window as built: its construction log, its services and its shut-down.
-#include "logger.h"
-#include "pagestack.h"
+#include "core/logger.h"
+#include "pages/pagestack.h"
 #include "startup.h"
 #include "tavrin.h"
 #include "testsupport.h"

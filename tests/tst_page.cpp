@@ -1,9 +1,9 @@
 // The page: its save questions, the mouse handed out by interaction mode, annotations through
 // the undo stack, and rendering without the tool's overlay.
-#include "documentitem.h"
-#include "page.h"
+#include "pages/documentitem.h"
+#include "pages/page.h"
 #include "pagetestitems.h"
-#include "pageview.h"
+#include "pages/pageview.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

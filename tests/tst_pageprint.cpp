@@ -1,8 +1,8 @@
 // Printing a page into PDF files: slices between whole lines, the header band and what it
 // holds, annotations and line numbers left out or put in and given back afterwards, image
 // slices, and a printer that cannot be painted on.
-#include "documentitem.h"
-#include "page.h"
+#include "pages/documentitem.h"
+#include "pages/page.h"
 #include "pagetestitems.h"
 #include "tavrin.h"
 #include "testsupport.h"

@@ -1,7 +1,7 @@
 // Searching a page's text (direction, options, the end of the document, image pages) and
 // counting its lines.
-#include "documentitem.h"
-#include "page.h"
+#include "pages/documentitem.h"
+#include "pages/page.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

@@ -1,9 +1,9 @@
 // The page stack and the page view: opening from the command line, the ordered close
 // questions, save and save as, the empty look, the tab menu and the keys of a view.
-#include "documentitem.h"
-#include "page.h"
-#include "pagestack.h"
-#include "pageview.h"
+#include "pages/documentitem.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
+#include "pages/pageview.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

@@ -1,14 +1,14 @@
 // The pen, marker and eraser tools, driven through real mouse events on a page shown in a view:
 // strokes too small to mean anything, the strokes' points and pens, the tools' settings and
 // cursors, and erasing through the page's undoable cut.
-#include "erasertool.h"
-#include "logger.h"
-#include "markerline.h"
-#include "markertool.h"
-#include "page.h"
-#include "pageview.h"
-#include "penline.h"
-#include "pentool.h"
+#include "tools/erasertool.h"
+#include "core/logger.h"
+#include "annotations/markerline.h"
+#include "tools/markertool.h"
+#include "pages/page.h"
+#include "pages/pageview.h"
+#include "annotations/penline.h"
+#include "tools/pentool.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

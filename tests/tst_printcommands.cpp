@@ -2,7 +2,7 @@
 // file's name and format, failed writes, the dialogs answered without blocking, and the
 // e-mail client's program and arguments, found through the desktop's mailto handler.
 #include "emailclient.h"
-#include "page.h"
+#include "pages/page.h"
 #include "printdialogs.h"
 #include "tavrin.h"
 #include "testsupport.h"

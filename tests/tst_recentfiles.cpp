@@ -1,7 +1,7 @@
 // The recent-file list: its order and length in the settings store, the menu entries made from
 // it, and opening a file from the menu.
-#include "page.h"
-#include "pagestack.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
 #include "tavrin.h"
 #include "testsupport.h"
 

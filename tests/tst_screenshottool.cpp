@@ -1,7 +1,7 @@
 // The snapshot tool driven through a page the way a user drags: the selection, each output
 // (clipboard, image, PDF and PostScript files, e-mail) and the cases that must produce nothing.
 #include "emailclient.h"
-#include "screenshottool.h"
+#include "tools/screenshottool.h"
 #include "tooltestutil.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // The main window's search bar commands and its statistics window, end to end: the bar is
 // shown, Previous and Next search the current text page with the bar's options, and the
 // statistics window is made once and lists the open documents.
-#include "documentitem.h"
+#include "pages/documentitem.h"
 #include "mainwindowtestutil.h"
-#include "page.h"
-#include "pagestack.h"
-#include "pageview.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
+#include "pages/pageview.h"
 #include "statisticsdialog.h"
 #include "tavrin.h"
 #include "testsupport.h"

@@ -1,11 +1,11 @@
 // The main window's settings: what an empty store gives, the round trip of every key the window
 // writes, damaged stored values, the placement of a restored window, and the page-view, tab and
 // highlighting settings applied again to open pages.
-#include "documentitem.h"
-#include "drawingtool.h"
+#include "pages/documentitem.h"
+#include "tools/drawingtool.h"
 #include "mainwindowtestutil.h"
-#include "page.h"
-#include "pagestack.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
 #include "qtcolorpicker.h"
 #include "qttoolbarmanager.h"
 #include "tavrin.h"

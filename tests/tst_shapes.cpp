@@ -1,8 +1,8 @@
 #include "annotationtestutil.h"
-#include "ellipseann.h"
-#include "rectangleann.h"
+#include "annotations/ellipseann.h"
+#include "annotations/rectangleann.h"
 #include "testsupport.h"
-#include "znlattributes.h"
+#include "znl/znlattributes.h"
 
 class ShapesTest : public QObject
 {

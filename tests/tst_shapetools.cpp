@@ -1,8 +1,8 @@
 // The shape tools driven through a page: the box of a drag in any direction, the threshold,
 // the release point, the fill's transparency and the "ShapeTool/..." keys.
-#include "ellipseann.h"
-#include "rectangleann.h"
-#include "shapetool.h"
+#include "annotations/ellipseann.h"
+#include "annotations/rectangleann.h"
+#include "tools/shapetool.h"
 #include "tooltestutil.h"
 
 #include <QSettings>

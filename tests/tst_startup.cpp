@@ -1,5 +1,5 @@
 // The program as a process: its start-up log, its command line and its crash report.
-#include "logger.h"
+#include "core/logger.h"
 #include "startup.h"
 #include "tavrin.h"
 #include "testsupport.h"

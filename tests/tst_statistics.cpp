@@ -1,7 +1,7 @@
 // The statistics window: the table of open documents, the pie of the selected ones (figures
 // and painting), sorting, the rubber band and the PDF export.
-#include "page.h"
-#include "pagestack.h"
+#include "pages/page.h"
+#include "pages/pagestack.h"
 #include "statisticschart.h"
 #include "statisticsdialog.h"
 #include "tavrin.h"

@@ -1,8 +1,8 @@
 #include "annotationtestutil.h"
-#include "logger.h"
-#include "markerline.h"
-#include "penline.h"
-#include "znlattributes.h"
+#include "core/logger.h"
+#include "annotations/markerline.h"
+#include "annotations/penline.h"
+#include "znl/znlattributes.h"
 #include "testsupport.h"
 
 #include <QSettings>

@@ -1,9 +1,9 @@
-#include "page.h"
-#include "syntaxfile.h"
-#include "syntaxhighlight.h"
+#include "pages/page.h"
+#include "syntax/syntaxfile.h"
+#include "syntax/syntaxhighlight.h"
 #include "tavrin.h"
 #include "testsupport.h"
-#include "documentitem.h"
+#include "pages/documentitem.h"
 
 #include <QDomDocument>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "activeelement.h"
+#include "annotations/activeelement.h"
 #include "annotationtestutil.h"
 #include "testsupport.h"
-#include "textboxann.h"
+#include "annotations/textboxann.h"
 
 #include <QGraphicsView>
 #include <QTextDocument>

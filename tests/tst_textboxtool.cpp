@@ -1,10 +1,10 @@
 // The text box tool driven through a page: placing a box with a click, clicks on boxes, the
 // document's own text, the use-once cycle and the "TextBoxTool/..." keys.
-#include "documentitem.h"
-#include "lineann.h"
-#include "linetool.h"
-#include "textboxann.h"
-#include "textboxtool.h"
+#include "pages/documentitem.h"
+#include "annotations/lineann.h"
+#include "tools/linetool.h"
+#include "annotations/textboxann.h"
+#include "tools/textboxtool.h"
 #include "tooltestutil.h"
 
 #include <QGraphicsTextItem>

@@ -1,7 +1,7 @@
 // The main window's eleven tool bars with their contents, the zoom box, the search bar, the
 // status bar, the tool-bar manager with its saved state, and the customise dialog.
 #include "mainwindowtestutil.h"
-#include "page.h"
+#include "pages/page.h"
 #include "qtcolorpicker.h"
 #include "qttoolbardialog.h"
 #include "qttoolbarmanager.h"

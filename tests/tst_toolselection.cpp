@@ -1,18 +1,18 @@
 // The tool table and tool selection: which entry each action makes current, what selecting it
 // calls on the tool, the colour rules, the previous tool and the interaction mode.
-#include "drawingtool.h"
+#include "tools/drawingtool.h"
 #include "mainwindowtestutil.h"
-#include "pagestack.h"
+#include "pages/pagestack.h"
 #include "qtcolorpicker.h"
 #include "tavrin.h"
 #include "testsupport.h"
-#include "pageview.h"
-#include "erasertool.h"
-#include "linetool.h"
-#include "markertool.h"
-#include "pentool.h"
-#include "shapetool.h"
-#include "textboxtool.h"
+#include "pages/pageview.h"
+#include "tools/erasertool.h"
+#include "tools/linetool.h"
+#include "tools/markertool.h"
+#include "tools/pentool.h"
+#include "tools/shapetool.h"
+#include "tools/textboxtool.h"
 
 #include <QActionGroup>
 #include <QGraphicsScene>

@@ -1,9 +1,9 @@
 // The undo commands of annotation edits: they put items into a page and take them out again,
 // in list order, and never delete an item, whatever becomes of the command.
-#include "page.h"
+#include "pages/page.h"
 #include "pagetestitems.h"
 #include "testsupport.h"
-#include "undocommands.h"
+#include "annotations/undocommands.h"
 
 #include <QUndoStack>
 

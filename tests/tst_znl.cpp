@@ -1,22 +1,22 @@
 // ZNL documents: a page with its annotations saved and loaded again, the envelope's fallbacks
 // and messages, stacking order, texts XML cannot hold as they are, and saves that never
 // damage the old file.
-#include "activeelement.h"
-#include "bracketann.h"
-#include "documentitem.h"
-#include "ellipseann.h"
-#include "iosystem.h"
-#include "lineann.h"
-#include "logger.h"
-#include "markerline.h"
-#include "page.h"
-#include "penline.h"
-#include "rectangleann.h"
+#include "annotations/activeelement.h"
+#include "annotations/bracketann.h"
+#include "pages/documentitem.h"
+#include "annotations/ellipseann.h"
+#include "pages/iosystem.h"
+#include "annotations/lineann.h"
+#include "core/logger.h"
+#include "annotations/markerline.h"
+#include "pages/page.h"
+#include "annotations/penline.h"
+#include "annotations/rectangleann.h"
 #include "tavrin.h"
 #include "testsupport.h"
-#include "textboxann.h"
-#include "znlattributes.h"
-#include "znlstream.h"
+#include "annotations/textboxann.h"
+#include "znl/znlattributes.h"
+#include "znl/znlstream.h"
 
 #include <QDomDocument>
 #include <QGraphicsView>

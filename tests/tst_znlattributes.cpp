@@ -1,5 +1,5 @@
 #include "testsupport.h"
-#include "znlattributes.h"
+#include "znl/znlattributes.h"
 
 #include <QDomDocument>
 #include <QLocale>

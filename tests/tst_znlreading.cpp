@@ -5,11 +5,11 @@
 // the fast reader gives up half way, and a page must come out of a load the same either way.
 #include "../fuzz/znlfuzzharness.h"
 #include "testsupport.h"
-#include "annotation.h"
-#include "iosystem.h"
-#include "page.h"
-#include "znlbackgroundparse.h"
-#include "znlstream.h"
+#include "annotations/annotation.h"
+#include "pages/iosystem.h"
+#include "pages/page.h"
+#include "znl/znlbackgroundparse.h"
+#include "znl/znlstream.h"
 
 #include <QGraphicsItem>
 #include <QtTest>

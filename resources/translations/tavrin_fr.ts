@@ -61,61 +61,61 @@
 <context>
     <name>ActiveElementDialog</name>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="68"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="256"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="68"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="256"/>
         <source>Font family</source>
         <translation>Police</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="73"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="257"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="73"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="257"/>
         <source>Font size</source>
         <translation>Taille de police</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="81"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="258"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="81"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="258"/>
         <source>Text color</source>
         <translation>Couleur du texte</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="86"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="259"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="86"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="259"/>
         <source>Background color</source>
         <translation>Couleur de fond</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="260"/>
-        <location filename="../../engine/activeelementdialogform.cpp" line="50"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="260"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="50"/>
         <source>Description of Active Tag</source>
         <translation>Description de la balise active</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="261"/>
-        <location filename="../../engine/activeelementdialogform.cpp" line="51"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="261"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="51"/>
         <source>&amp;Author:</source>
         <translation>&amp;Auteur :</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="262"/>
-        <location filename="../../engine/activeelementdialogform.cpp" line="54"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="262"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="54"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="263"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="264"/>
-        <location filename="../../engine/activeelementdialogform.cpp" line="52"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="263"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="264"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="52"/>
         <source>Add date and time</source>
         <translation>Ajouter la date et l&apos;heure</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialogform.cpp" line="49"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="49"/>
         <source>Active Tag</source>
         <translation>Balise active</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialogform.cpp" line="53"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -123,47 +123,47 @@
 <context>
     <name>ActiveElementsList</name>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>All</source>
         <translation>Toutes</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Ideas</source>
         <translation>Idées</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Questions</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Important</source>
         <translation>Important</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Bugs</source>
         <translation>Bogues</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="34"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="34"/>
         <source>Show: </source>
         <translation>Afficher : </translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="37"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="37"/>
         <source>only current page</source>
         <translation>page courante seulement</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="48"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="48"/>
         <source>Active Elements List</source>
         <translation>Liste des éléments actifs</translation>
     </message>
@@ -220,112 +220,112 @@
 <context>
     <name>IoSystem</name>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="75"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="75"/>
         <source>Can&apos;t open file %1
 It is not a regular file.</source>
         <translation>Impossible d&apos;ouvrir le fichier %1
 Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="103"/>
-        <location filename="../../engine/iosystem.cpp" line="260"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="103"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="260"/>
         <source>I/O Error</source>
         <translation>Erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="104"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="104"/>
         <source>Cannot save file %1.
 Images of the format %2 can be read but not written: save the page under another name.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1.
 Les images au format %2 peuvent être lues mais pas écrites : enregistrez la page sous un autre nom.</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="184"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="184"/>
         <source>Can&apos;t open file %1
 Error code: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier %1
 Code d&apos;erreur : %2</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="190"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="190"/>
         <source>Can&apos;t open file %1
 The file is too large to be shown as text.</source>
         <translation>Impossible d&apos;ouvrir le fichier %1
 Le fichier est trop volumineux pour être affiché comme texte.</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="197"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="197"/>
         <source>Can&apos;t read file %1
 Error code: %2</source>
         <translation>Impossible de lire le fichier %1
 Code d&apos;erreur : %2</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="243"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="243"/>
         <source>I/O Warning</source>
         <translation>Avertissement d&apos;entrée/sortie</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="244"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="244"/>
         <source>The document %1 contains characters that cannot be written in %2.
 Do you want to save it in UTF-8 instead?</source>
         <translation>Le document %1 contient des caractères qui ne peuvent pas être écrits en %2.
 Voulez-vous plutôt l&apos;enregistrer en UTF-8 ?</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="261"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="261"/>
         <source>Cannot save file %1.
 Error code: </source>
         <translation>Impossible d&apos;enregistrer le fichier %1.
 Code d&apos;erreur : </translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="199"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="199"/>
         <source>Can&apos;t save file %1.
 The document could not be written in a form that reads back.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1.
 Le document n&apos;a pas pu être écrit sous une forme relisible.</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="214"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="214"/>
         <source>Can&apos;t save file %1.
 Error code: </source>
         <translation>Impossible d&apos;enregistrer le fichier %1.
 Code d&apos;erreur : </translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="233"/>
-        <location filename="../../engine/znlfile.cpp" line="238"/>
-        <location filename="../../engine/znlfile.cpp" line="339"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="233"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="238"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="339"/>
         <source>Quibbet 7 I/O Error</source>
         <translation>Quibbet 7 – erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="233"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="233"/>
         <source>Cannot open file %1!</source>
         <translation>Impossible d&apos;ouvrir le fichier %1 !</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="239"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="239"/>
         <source>Cannot open file %1!
 The file is too large.</source>
         <translation>Impossible d&apos;ouvrir le fichier %1 !
 Le fichier est trop volumineux.</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="251"/>
-        <location filename="../../engine/znlfile.cpp" line="315"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="251"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="315"/>
         <source>Quibbet 7 Parse Error</source>
         <translation>Quibbet 7 – erreur d&apos;analyse</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="251"/>
-        <location filename="../../engine/znlfile.cpp" line="315"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="251"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="315"/>
         <source>Wrong format of ZNL file %1!</source>
         <translation>Format du fichier ZNL %1 incorrect !</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="340"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="340"/>
         <source>Link to image file [%1] doesn&apos;t exist!</source>
         <translation>Le lien vers le fichier image [%1] n&apos;existe pas !</translation>
     </message>
@@ -795,51 +795,51 @@ Le fichier est trop volumineux.</translation>
 <context>
     <name>Page</name>
     <message>
-        <location filename="../../engine/page.cpp" line="133"/>
+        <location filename="../../engine/pages/page.cpp" line="133"/>
         <source>I/O Error</source>
         <translation>Erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="134"/>
+        <location filename="../../engine/pages/page.cpp" line="134"/>
         <source>File %1 not found or its format is currently unsupported!</source>
         <translation>Fichier %1 introuvable ou son format n&apos;est pas encore pris en charge !</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="168"/>
+        <location filename="../../engine/pages/page.cpp" line="168"/>
         <source>Document [%1] contains annotations.
 Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
         <translation>Le document [%1] contient des annotations.
 Voulez-vous l&apos;enregistrer comme fichier ZNL « annoté » ?</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="176"/>
+        <location filename="../../engine/pages/page.cpp" line="176"/>
         <source>File %1 already exists.
 Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà.
 Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="188"/>
+        <location filename="../../engine/pages/page.cpp" line="188"/>
         <source>I/O Warning</source>
         <translation>Avertissement d&apos;entrée/sortie</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="188"/>
+        <location filename="../../engine/pages/page.cpp" line="188"/>
         <source>Can&apos;t save file %1</source>
         <translation>Impossible d&apos;enregistrer le fichier %1</translation>
     </message>
     <message>
-        <location filename="../../engine/pageprint.cpp" line="131"/>
+        <location filename="../../engine/print/pageprint.cpp" line="131"/>
         <source>Page %1/%2</source>
         <translation>Page %1/%2</translation>
     </message>
     <message>
-        <location filename="../../engine/pagesearch.cpp" line="42"/>
+        <location filename="../../engine/pages/pagesearch.cpp" line="42"/>
         <source>Search Text</source>
         <translation>Rechercher du texte</translation>
     </message>
     <message>
-        <location filename="../../engine/pagesearch.cpp" line="42"/>
+        <location filename="../../engine/pages/pagesearch.cpp" line="42"/>
         <source>Document searching finished.</source>
         <translation>Recherche dans le document terminée.</translation>
     </message>
@@ -847,42 +847,42 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>PageStack</name>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="48"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="48"/>
         <source>Close File</source>
         <translation>Fermer le fichier</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="49"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="49"/>
         <source>Close All Files</source>
         <translation>Fermer tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="50"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="50"/>
         <source>Close Other Files</source>
         <translation>Fermer les autres fichiers</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="105"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="105"/>
         <source>Quibbet7 Files (*.znl);;</source>
         <translation>Fichiers Quibbet7 (*.znl);;</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="105"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="105"/>
         <source>Image Files (</source>
         <translation>Fichiers image (</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="106"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="106"/>
         <source>All Files (*);;</source>
         <translation>Tous les fichiers (*);;</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="132"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="132"/>
         <source>Save As File</source>
         <translation>Enregistrer le fichier sous</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="154"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="154"/>
         <source>Document [%1] has been modified.
 Do you want to save changes?</source>
         <translation>Le document [%1] a été modifié.
@@ -892,12 +892,12 @@ Voulez-vous enregistrer les modifications ?</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../engine/logger.cpp" line="201"/>
+        <location filename="../../engine/core/logger.cpp" line="201"/>
         <source>Application Crashed</source>
         <translation>Plantage de l&apos;application</translation>
     </message>
     <message>
-        <location filename="../../engine/logger.cpp" line="202"/>
+        <location filename="../../engine/core/logger.cpp" line="202"/>
         <source>Ooops, Quibbet 7 crashed! Please, send files &apos;sys\logs\dumped.dat&apos; and       &apos;sys\logs\log.dat&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
         <translation>Oups, Quibbet 7 s&apos;est planté ! Veuillez envoyer les fichiers &apos;sys\logs\dumped.dat&apos; et &apos;sys\logs\log.dat&apos; à l&apos;équipe d&apos;assistance de Quibbet 7. Cela aidera à trouver la cause de ce comportement.</translation>
     </message>
@@ -1042,57 +1042,57 @@ Voulez-vous enregistrer les modifications ?</translation>
 <context>
     <name>ScreenShotTool</name>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="39"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="39"/>
         <source>Unsupported image format.</source>
         <translation>Format d&apos;image non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="122"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="122"/>
         <source>(w: %1, h: %2)</source>
         <translation>(l : %1, h : %2)</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="201"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="201"/>
         <source>The printer cannot be opened.</source>
         <translation>Impossible d&apos;ouvrir l&apos;imprimante.</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="224"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="224"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="224"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="224"/>
         <source>Selected area has been copied to the clipboard!</source>
         <translation>La zone sélectionnée a été copiée dans le presse-papiers !</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="235"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="235"/>
         <source>Image Files </source>
         <translation>Fichiers d&apos;image </translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="236"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="236"/>
         <source>Portable Document Format (*.pdf);;</source>
         <translation>Portable Document Format (*.pdf);;</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="236"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="236"/>
         <source>Postscript (*.ps);;</source>
         <translation>PostScript (*.ps);;</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="237"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="237"/>
         <source>Save As File</source>
         <translation>Enregistrer le fichier sous</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="271"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="271"/>
         <source>I/O Error</source>
         <translation>Erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="271"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="271"/>
         <source>Cannot save file %1.
 %2</source>
         <translation>Impossible d&apos;enregistrer le fichier %1.
@@ -1191,24 +1191,24 @@ Voulez-vous enregistrer les modifications ?</translation>
 <context>
     <name>SyntaxFile</name>
     <message>
-        <location filename="../../engine/syntaxfile.cpp" line="95"/>
-        <location filename="../../engine/syntaxfile.cpp" line="101"/>
-        <location filename="../../engine/syntaxfile.cpp" line="106"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="95"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="101"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="106"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../engine/syntaxfile.cpp" line="96"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="96"/>
         <source>Syntax file for .%1 doesn&apos;t exist!</source>
         <translation>Le fichier de syntaxe pour .%1 n&apos;existe pas !</translation>
     </message>
     <message>
-        <location filename="../../engine/syntaxfile.cpp" line="101"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="101"/>
         <source>Can&apos;t open syntax file: %1 !</source>
         <translation>Impossible d&apos;ouvrir le fichier de syntaxe : %1 !</translation>
     </message>
     <message>
-        <location filename="../../engine/syntaxfile.cpp" line="106"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="106"/>
         <source>Format of syntax file &apos;%1&apos; is wrong!</source>
         <translation>Le format du fichier de syntaxe « %1 » est incorrect !</translation>
     </message>
@@ -1998,7 +1998,7 @@ Voulez-vous continuer ?</translation>
 <context>
     <name>TextBoxTool</name>
     <message>
-        <location filename="../../engine/textboxtool.cpp" line="86"/>
+        <location filename="../../engine/tools/textboxtool.cpp" line="86"/>
         <source>Enter Text Here</source>
         <translation>Saisissez le texte ici</translation>
     </message>

@@ -61,61 +61,61 @@
 <context>
     <name>ActiveElementDialog</name>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="68"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="256"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="68"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="256"/>
         <source>Font family</source>
         <translation>Krój czcionki</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="73"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="257"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="73"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="257"/>
         <source>Font size</source>
         <translation>Rozmiar czcionki</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="81"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="258"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="81"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="258"/>
         <source>Text color</source>
         <translation>Kolor tekstu</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="86"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="259"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="86"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="259"/>
         <source>Background color</source>
         <translation>Kolor tła</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="260"/>
-        <location filename="../../engine/activeelementdialogform.cpp" line="50"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="260"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="50"/>
         <source>Description of Active Tag</source>
         <translation>Opis aktywnego znacznika</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="261"/>
-        <location filename="../../engine/activeelementdialogform.cpp" line="51"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="261"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="51"/>
         <source>&amp;Author:</source>
         <translation>&amp;Autor:</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="262"/>
-        <location filename="../../engine/activeelementdialogform.cpp" line="54"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="262"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="54"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialog.cpp" line="263"/>
-        <location filename="../../engine/activeelementdialog.cpp" line="264"/>
-        <location filename="../../engine/activeelementdialogform.cpp" line="52"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="263"/>
+        <location filename="../../engine/annotations/activeelementdialog.cpp" line="264"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="52"/>
         <source>Add date and time</source>
         <translation>Dodaj datę i godzinę</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialogform.cpp" line="49"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="49"/>
         <source>Active Tag</source>
         <translation>Aktywny znacznik</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementdialogform.cpp" line="53"/>
+        <location filename="../../engine/annotations/activeelementdialogform.cpp" line="53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -123,47 +123,47 @@
 <context>
     <name>ActiveElementsList</name>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Ideas</source>
         <translation>Pomysły</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Questions</source>
         <translation>Pytania</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Important</source>
         <translation>Ważne</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="32"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="32"/>
         <source>Bugs</source>
         <translation>Błędy</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="34"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="34"/>
         <source>Show: </source>
         <translation>Pokaż: </translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="37"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="37"/>
         <source>only current page</source>
         <translation>tylko bieżąca strona</translation>
     </message>
     <message>
-        <location filename="../../engine/activeelementslist.cpp" line="48"/>
+        <location filename="../../engine/annotations/activeelementslist.cpp" line="48"/>
         <source>Active Elements List</source>
         <translation>Lista aktywnych elementów</translation>
     </message>
@@ -220,112 +220,112 @@
 <context>
     <name>IoSystem</name>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="75"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="75"/>
         <source>Can&apos;t open file %1
 It is not a regular file.</source>
         <translation>Nie można otworzyć pliku %1
 To nie jest zwykły plik.</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="103"/>
-        <location filename="../../engine/iosystem.cpp" line="260"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="103"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="260"/>
         <source>I/O Error</source>
         <translation>Błąd wejścia/wyjścia</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="104"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="104"/>
         <source>Cannot save file %1.
 Images of the format %2 can be read but not written: save the page under another name.</source>
         <translation>Nie można zapisać pliku %1.
 Obrazy w formacie %2 można odczytać, ale nie zapisać: zapisz stronę pod inną nazwą.</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="184"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="184"/>
         <source>Can&apos;t open file %1
 Error code: %2</source>
         <translation>Nie można otworzyć pliku %1
 Kod błędu: %2</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="190"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="190"/>
         <source>Can&apos;t open file %1
 The file is too large to be shown as text.</source>
         <translation>Nie można otworzyć pliku %1
 Plik jest zbyt duży, by pokazać go jako tekst.</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="197"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="197"/>
         <source>Can&apos;t read file %1
 Error code: %2</source>
         <translation>Nie można odczytać pliku %1
 Kod błędu: %2</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="243"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="243"/>
         <source>I/O Warning</source>
         <translation>Ostrzeżenie wejścia/wyjścia</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="244"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="244"/>
         <source>The document %1 contains characters that cannot be written in %2.
 Do you want to save it in UTF-8 instead?</source>
         <translation>Dokument %1 zawiera znaki, których nie można zapisać w kodowaniu %2.
 Czy zapisać go zamiast tego w UTF-8?</translation>
     </message>
     <message>
-        <location filename="../../engine/iosystem.cpp" line="261"/>
+        <location filename="../../engine/pages/iosystem.cpp" line="261"/>
         <source>Cannot save file %1.
 Error code: </source>
         <translation>Nie można zapisać pliku %1.
 Kod błędu: </translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="199"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="199"/>
         <source>Can&apos;t save file %1.
 The document could not be written in a form that reads back.</source>
         <translation>Nie można zapisać pliku %1.
 Nie udało się zapisać dokumentu w postaci, którą da się ponownie odczytać.</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="214"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="214"/>
         <source>Can&apos;t save file %1.
 Error code: </source>
         <translation>Nie można zapisać pliku %1.
 Kod błędu: </translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="233"/>
-        <location filename="../../engine/znlfile.cpp" line="238"/>
-        <location filename="../../engine/znlfile.cpp" line="339"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="233"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="238"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="339"/>
         <source>Quibbet 7 I/O Error</source>
         <translation>Quibbet 7 – błąd wejścia/wyjścia</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="233"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="233"/>
         <source>Cannot open file %1!</source>
         <translation>Nie można otworzyć pliku %1!</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="239"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="239"/>
         <source>Cannot open file %1!
 The file is too large.</source>
         <translation>Nie można otworzyć pliku %1!
 Plik jest zbyt duży.</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="251"/>
-        <location filename="../../engine/znlfile.cpp" line="315"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="251"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="315"/>
         <source>Quibbet 7 Parse Error</source>
         <translation>Quibbet 7 – błąd składni</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="251"/>
-        <location filename="../../engine/znlfile.cpp" line="315"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="251"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="315"/>
         <source>Wrong format of ZNL file %1!</source>
         <translation>Nieprawidłowy format pliku ZNL %1!</translation>
     </message>
     <message>
-        <location filename="../../engine/znlfile.cpp" line="340"/>
+        <location filename="../../engine/znl/znlfile.cpp" line="340"/>
         <source>Link to image file [%1] doesn&apos;t exist!</source>
         <translation>Odnośnik do pliku obrazu [%1] nie istnieje!</translation>
     </message>
@@ -795,51 +795,51 @@ Plik jest zbyt duży.</translation>
 <context>
     <name>Page</name>
     <message>
-        <location filename="../../engine/page.cpp" line="133"/>
+        <location filename="../../engine/pages/page.cpp" line="133"/>
         <source>I/O Error</source>
         <translation>Błąd wejścia/wyjścia</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="134"/>
+        <location filename="../../engine/pages/page.cpp" line="134"/>
         <source>File %1 not found or its format is currently unsupported!</source>
         <translation>Nie znaleziono pliku %1 lub jego format nie jest obecnie obsługiwany!</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="168"/>
+        <location filename="../../engine/pages/page.cpp" line="168"/>
         <source>Document [%1] contains annotations.
 Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
         <translation>Dokument [%1] zawiera adnotacje.
 Czy zapisać go jako plik ZNL „z adnotacjami”?</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="176"/>
+        <location filename="../../engine/pages/page.cpp" line="176"/>
         <source>File %1 already exists.
 Do you want to replace it?</source>
         <translation>Plik %1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="188"/>
+        <location filename="../../engine/pages/page.cpp" line="188"/>
         <source>I/O Warning</source>
         <translation>Ostrzeżenie wejścia/wyjścia</translation>
     </message>
     <message>
-        <location filename="../../engine/page.cpp" line="188"/>
+        <location filename="../../engine/pages/page.cpp" line="188"/>
         <source>Can&apos;t save file %1</source>
         <translation>Nie można zapisać pliku %1</translation>
     </message>
     <message>
-        <location filename="../../engine/pageprint.cpp" line="131"/>
+        <location filename="../../engine/print/pageprint.cpp" line="131"/>
         <source>Page %1/%2</source>
         <translation>Strona %1/%2</translation>
     </message>
     <message>
-        <location filename="../../engine/pagesearch.cpp" line="42"/>
+        <location filename="../../engine/pages/pagesearch.cpp" line="42"/>
         <source>Search Text</source>
         <translation>Szukaj tekstu</translation>
     </message>
     <message>
-        <location filename="../../engine/pagesearch.cpp" line="42"/>
+        <location filename="../../engine/pages/pagesearch.cpp" line="42"/>
         <source>Document searching finished.</source>
         <translation>Przeszukiwanie dokumentu zakończone.</translation>
     </message>
@@ -847,42 +847,42 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>PageStack</name>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="48"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="48"/>
         <source>Close File</source>
         <translation>Zamknij plik</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="49"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="49"/>
         <source>Close All Files</source>
         <translation>Zamknij wszystkie pliki</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="50"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="50"/>
         <source>Close Other Files</source>
         <translation>Zamknij pozostałe pliki</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="105"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="105"/>
         <source>Quibbet7 Files (*.znl);;</source>
         <translation>Pliki Quibbet7 (*.znl);;</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="105"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="105"/>
         <source>Image Files (</source>
         <translation>Pliki obrazów (</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="106"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="106"/>
         <source>All Files (*);;</source>
         <translation>Wszystkie pliki (*);;</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="132"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="132"/>
         <source>Save As File</source>
         <translation>Zapisz plik jako</translation>
     </message>
     <message>
-        <location filename="../../engine/pagestack.cpp" line="154"/>
+        <location filename="../../engine/pages/pagestack.cpp" line="154"/>
         <source>Document [%1] has been modified.
 Do you want to save changes?</source>
         <translation>Dokument [%1] został zmieniony.
@@ -892,12 +892,12 @@ Czy zapisać zmiany?</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../engine/logger.cpp" line="201"/>
+        <location filename="../../engine/core/logger.cpp" line="201"/>
         <source>Application Crashed</source>
         <translation>Awaria programu</translation>
     </message>
     <message>
-        <location filename="../../engine/logger.cpp" line="202"/>
+        <location filename="../../engine/core/logger.cpp" line="202"/>
         <source>Ooops, Quibbet 7 crashed! Please, send files &apos;sys\logs\dumped.dat&apos; and       &apos;sys\logs\log.dat&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
         <translation>Ups, Quibbet 7 uległ awarii! Prosimy wysłać pliki &apos;sys\logs\dumped.dat&apos; i &apos;sys\logs\log.dat&apos; do zespołu wsparcia Quibbet 7. Pomoże to znaleźć przyczynę problemu.</translation>
     </message>
@@ -1042,57 +1042,57 @@ Czy zapisać zmiany?</translation>
 <context>
     <name>ScreenShotTool</name>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="39"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="39"/>
         <source>Unsupported image format.</source>
         <translation>Nieobsługiwany format obrazu.</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="122"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="122"/>
         <source>(w: %1, h: %2)</source>
         <translation>(szer.: %1, wys.: %2)</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="201"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="201"/>
         <source>The printer cannot be opened.</source>
         <translation>Nie można otworzyć drukarki.</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="224"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="224"/>
         <source>Information</source>
         <translation>Informacja</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="224"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="224"/>
         <source>Selected area has been copied to the clipboard!</source>
         <translation>Zaznaczony obszar został skopiowany do schowka!</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="235"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="235"/>
         <source>Image Files </source>
         <translation>Pliki obrazów </translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="236"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="236"/>
         <source>Portable Document Format (*.pdf);;</source>
         <translation>Dokument PDF (*.pdf);;</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="236"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="236"/>
         <source>Postscript (*.ps);;</source>
         <translation>PostScript (*.ps);;</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="237"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="237"/>
         <source>Save As File</source>
         <translation>Zapisz plik jako</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="271"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="271"/>
         <source>I/O Error</source>
         <translation>Błąd wejścia/wyjścia</translation>
     </message>
     <message>
-        <location filename="../../engine/screenshottool.cpp" line="271"/>
+        <location filename="../../engine/tools/screenshottool.cpp" line="271"/>
         <source>Cannot save file %1.
 %2</source>
         <translation>Nie można zapisać pliku %1.
@@ -1191,24 +1191,24 @@ Czy zapisać zmiany?</translation>
 <context>
     <name>SyntaxFile</name>
     <message>
-        <location filename="../../engine/syntaxfile.cpp" line="95"/>
-        <location filename="../../engine/syntaxfile.cpp" line="101"/>
-        <location filename="../../engine/syntaxfile.cpp" line="106"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="95"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="101"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="106"/>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <location filename="../../engine/syntaxfile.cpp" line="96"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="96"/>
         <source>Syntax file for .%1 doesn&apos;t exist!</source>
         <translation>Plik składni dla .%1 nie istnieje!</translation>
     </message>
     <message>
-        <location filename="../../engine/syntaxfile.cpp" line="101"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="101"/>
         <source>Can&apos;t open syntax file: %1 !</source>
         <translation>Nie można otworzyć pliku składni: %1!</translation>
     </message>
     <message>
-        <location filename="../../engine/syntaxfile.cpp" line="106"/>
+        <location filename="../../engine/syntax/syntaxfile.cpp" line="106"/>
         <source>Format of syntax file &apos;%1&apos; is wrong!</source>
         <translation>Format pliku składni „%1” jest nieprawidłowy!</translation>
     </message>
@@ -1998,7 +1998,7 @@ Czy chcesz kontynuować?</translation>
 <context>
     <name>TextBoxTool</name>
     <message>
-        <location filename="../../engine/textboxtool.cpp" line="86"/>
+        <location filename="../../engine/tools/textboxtool.cpp" line="86"/>
         <source>Enter Text Here</source>
         <translation>Wpisz tekst tutaj</translation>
     </message>

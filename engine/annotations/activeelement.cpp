@@ -1,0 +1,376 @@
+#include "annotations/activeelement.h"
+
+#include "annotations/annotationsupport.h"
+#include "znl/znlattributes.h"  // reaches up into znl/
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+// The tag icons are compiled-in resources of this library; make sure they are registered
+// wherever the tags are used (also in programs that link the library statically).
+static void registerTagIcons()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(active_tags);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+namespace {
+
+struct CategoryInfo
+{
+    const char* name;
+    const char* icon;
+    QRgb pen;
+    QRgb brush;
+};
+
+const CategoryInfo Categories[ActiveTagCategoryCount] = {
+    { "Idea", ":/active_tags/idea.png", qRgb(177, 140, 69), qRgb(255, 214, 102) },
+    { "Note", ":/active_tags/note.png", qRgb(177, 140, 69), qRgb(255, 214, 102) },
+    { "Question", ":/active_tags/question.png", qRgb(177, 140, 69), qRgb(255, 214, 102) },
+    { "Important", ":/active_tags/important.png", qRgb(177, 140, 69), qRgb(255, 214, 102) },
+    { "Bug", ":/active_tags/bug.png", qRgb(180, 4, 2), qRgb(255, 150, 150) },
+};
+
+constexpr int FrameAlpha = 120;
+constexpr qreal TextWidth = 180.0;
+
+bool isCategory(int category)
+{
+    return category >= 0 && category < ActiveTagCategoryCount;
+}
+
+// The icons are loaded once each: a document can hold thousands of tags, and looking a pixmap
+// up by its path costs a file check every time.
+QPixmap categoryIcon(int category)
+{
+    static QPixmap icons[ActiveTagCategoryCount];
+    static bool loaded[ActiveTagCategoryCount] = {};
+    if (!loaded[category]) {
+        icons[category] = QPixmap(QString::fromLatin1(Categories[category].icon));
+        loaded[category] = true;
+    }
+    return icons[category];
+}
+
+const CategoryInfo& infoOf(int category)
+{
+    return Categories[isCategory(category) ? category : 0];
+}
+
+ActiveElement::EditDialogRunner& editDialogRunner()
+{
+    static ActiveElement::EditDialogRunner runner;
+    return runner;
+}
+
+// Family and point size from the element, the rest (weight, style) from the given font.
+QFont withFamilyAndSize(QFont font, const QDomElement& element, const QString& familyName,
+                        const QString& sizeName, const QString& defaultFamily, int defaultSize)
+{
+    font.setFamily(Znl::readString(element, familyName, defaultFamily));
+    font.setPointSize(Znl::readFontSize(element, sizeName, defaultSize));
+    return font;
+}
+
+} // namespace
+
+QString activeTagCategoryName(int category)
+{
+    return QString::fromLatin1(infoOf(category).name);
+}
+
+int activeTagCategoryFromName(const QString& name)
+{
+    for (int i = 0; i < ActiveTagCategoryCount; ++i) {
+        if (name == QLatin1String(Categories[i].name))
+            return i;
+    }
+    return -1;
+}
+
+QString activeTagIconPath(int category)
+{
+    return isCategory(category) ? QString::fromLatin1(Categories[category].icon) : QString();
+}
+
+QColor activeTagPenColor(int category)
+{
+    return QColor(infoOf(category).pen);
+}
+
+QColor activeTagBrushColor(int category)
+{
+    QColor color(infoOf(category).brush);
+    color.setAlpha(FrameAlpha);
+    return color;
+}
+
+ActiveElement::ActiveElement(QGraphicsItem* parent)
+    : QGraphicsTextItem(parent),
+      m_authorFont(QStringLiteral("Arial"), 8, QFont::Bold),
+      m_authorMetrics(m_authorFont),
+      m_dateFont(QStringLiteral("Arial"), 7, QFont::Light),
+      m_dateMetrics(m_dateFont),
+      m_descFont(QStringLiteral("Arial"), 12, QFont::Light),
+      m_brush(activeTagBrushColor(IdeaCategory), Qt::SolidPattern),
+      m_pen(activeTagPenColor(IdeaCategory), 0) // one pixel at any zoom
+{
+    registerTagIcons();
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+    setOpenExternalLinks(true);
+    setTextWidth(TextWidth);
+    setFont(m_descFont);
+}
+
+void ActiveElement::setCategory(int category)
+{
+    m_category = category;
+    if (isCategory(category))
+        m_icon = categoryIcon(category);
+    m_pen = QPen(activeTagPenColor(category), 0);
+    m_brush = QBrush(activeTagBrushColor(category), Qt::SolidPattern);
+    update();
+}
+
+QString ActiveElement::text() const
+{
+    return AnnotationSupport::plainText(document());
+}
+
+void ActiveElement::setText(const QString& text)
+{
+    setPlainText(text);
+}
+
+void ActiveElement::setAuthorFont(const QFont& font)
+{
+    prepareGeometryChange();
+    m_authorFont = font;
+    m_authorMetrics = QFontMetricsF(m_authorFont);
+}
+
+void ActiveElement::setDateFont(const QFont& font)
+{
+    prepareGeometryChange();
+    m_dateFont = font;
+    m_dateMetrics = QFontMetricsF(m_dateFont);
+}
+
+void ActiveElement::setDescFont(const QFont& font)
+{
+    m_descFont = font;
+    setFont(font);
+}
+
+void ActiveElement::setBackgroundColor(const QColor& color)
+{
+    QColor fill = color;
+    fill.setAlpha(FrameAlpha);
+    m_brush = QBrush(fill, Qt::SolidPattern);
+    m_pen.setColor(color);
+    update();
+}
+
+QRectF ActiveElement::boundingRect() const
+{
+    const QRectF r = QGraphicsTextItem::boundingRect();
+    const qreal a = m_iconWidth + 2;
+    const qreal b = m_authorMetrics.height() + m_iconHeight + 6;
+    const qreal c = m_dateMetrics.height() + 4;
+    // The frame's right and bottom edges lie on the rectangle's border; one more unit keeps
+    // their outline inside, so moving a tag leaves nothing behind.
+    return QRectF(r.x() - a, r.y() - b, r.width() + a + 1, r.height() + b + c + 1);
+}
+
+QPainterPath ActiveElement::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void ActiveElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    const QRectF r = QGraphicsTextItem::boundingRect();
+    const qreal hA = m_authorMetrics.height();
+    const qreal hD = m_dateMetrics.height();
+
+    painter->drawPixmap(QPointF(-2 - m_iconWidth, -6 - m_iconHeight - hA), m_icon);
+
+    painter->save();
+    painter->setPen(m_pen);
+    painter->setBrush(m_brush);
+    painter->drawRect(QRectF(r.x(), r.y() - 4 - hA, r.width(), r.height() + hA + hD + 8));
+
+    painter->setFont(m_authorFont);
+    painter->drawText(QPointF(2, -4), m_author);
+
+    if (m_showDate) {
+        painter->setFont(m_dateFont);
+        const qreal baseline = r.height() + 2 + hD;
+        painter->drawText(QPointF(5, baseline), m_date.toString(Qt::TextDate));
+        const QString time = m_time.toString(QStringLiteral("hh:mm"));
+        painter->drawText(QPointF(r.width() - 5 - m_dateMetrics.horizontalAdvance(time), baseline),
+                          time);
+    }
+
+    QPen separator = m_pen;
+    separator.setStyle(Qt::DotLine);
+    painter->setPen(separator);
+    painter->drawLine(QPointF(4, r.height() + 2), QPointF(r.width() - 4, r.height() + 2));
+    painter->restore();
+
+    painter->setFont(m_descFont);
+    QGraphicsTextItem::paint(painter, option, widget);
+}
+
+void ActiveElement::drawPreview(QPainter* painter)
+{
+    Q_UNUSED(painter); // a tag is never drawn by a tool
+}
+
+ActiveElement* ActiveElement::clone()
+{
+    auto* copy = new ActiveElement;
+    copy->m_category = m_category;
+    copy->m_icon = m_icon;
+    copy->m_author = m_author;
+    copy->m_date = m_date;
+    copy->m_time = m_time;
+    copy->m_showDate = m_showDate;
+    copy->setAuthorFont(m_authorFont);
+    copy->setDateFont(m_dateFont);
+    copy->m_descFont = m_descFont;
+    copy->m_pen = m_pen;
+    copy->m_brush = m_brush;
+    copy->m_iconWidth = m_iconWidth;
+    copy->m_iconHeight = m_iconHeight;
+    copy->setFont(font());
+    copy->setDefaultTextColor(defaultTextColor());
+    copy->setTextWidth(textWidth());
+    copy->setPlainText(text());
+    copy->setAntialiasing(m_antialiasing);
+    copy->setPos(pos() + AnnotationSupport::cloneOffset());
+    copy->setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
+    return copy;
+}
+
+QString ActiveElement::description()
+{
+    return QStringLiteral("Active element, contents: %1 ,\n author %2").arg(QString(), m_author);
+}
+
+void ActiveElement::saveToXml(QDomDocument& document, QDomElement& parent)
+{
+    QDomElement element = document.createElement(QStringLiteral("active_tag"));
+    element.setAttribute(QStringLiteral("category"), activeTagCategoryName(m_category));
+    Znl::writePosition(element, pos());
+    Znl::writeColor(element, QStringLiteral("b_"), m_brush.color());
+    Znl::writeColor(element, QStringLiteral("t_"), defaultTextColor());
+    Znl::appendTextElement(document, element, QStringLiteral("desc"), text(), Znl::TextForm::Cdata);
+    Znl::writeFont(element, QStringLiteral("desc_font"), QStringLiteral("desc_font_size"), m_descFont);
+    Znl::writeString(element, QStringLiteral("author"), m_author);
+    Znl::writeFont(element, QStringLiteral("author_font"), QStringLiteral("author_font_size"),
+                   m_authorFont);
+    Znl::writeYesNo(element, QStringLiteral("show_date"), m_showDate);
+    element.setAttribute(QStringLiteral("date"), m_date.toString(QStringLiteral("dd.MM.yyyy")));
+    element.setAttribute(QStringLiteral("time"), m_time.toString(QStringLiteral("hh:mm:ss")));
+    Znl::writeFont(element, QStringLiteral("date_font"), QStringLiteral("date_font_size"), m_dateFont);
+    parent.appendChild(element);
+}
+
+void ActiveElement::loadFromXml(const QDomElement& element, const QPointF& point)
+{
+    Q_UNUSED(point);
+    const int category = activeTagCategoryFromName(
+        Znl::readString(element, QStringLiteral("category"), QStringLiteral("Idea")));
+    // An unknown name keeps the category the tag has, with that category's icon.
+    setCategory(category >= 0 ? category : m_category);
+    setPos(Znl::readPosition(element));
+
+    // The file keeps the fill colour only. A tag whose colours were never edited keeps its
+    // category's outline; an edited one had its outline set from the fill colour.
+    const QColor background = Znl::readColor(element, QStringLiteral("b_"));
+    if (background != m_brush.color())
+        setBackgroundColor(background);
+    setDefaultTextColor(Znl::readColor(element, QStringLiteral("t_")));
+
+    // The font before the text: the text is then laid out once, not twice.
+    const QFont desc = Znl::readFont(element, QStringLiteral("desc_font"),
+                                     QStringLiteral("desc_font_size"), QStringLiteral("Arial"), 12);
+    m_descFont.setFamily(desc.family());
+    m_descFont.setPointSize(desc.pointSize());
+    setFont(desc);
+    AnnotationSupport::loadPlainText(this, Znl::readChildText(element, QStringLiteral("desc")));
+
+    m_author = Znl::readString(element, QStringLiteral("author"), QStringLiteral("NoName"));
+    setAuthorFont(withFamilyAndSize(m_authorFont, element, QStringLiteral("author_font"),
+                                    QStringLiteral("author_font_size"), QStringLiteral("Arial"), 12));
+    m_showDate = Znl::readYesNo(element, QStringLiteral("show_date"), true);
+    m_date = QDate::fromString(Znl::readString(element, QStringLiteral("date"),
+                                               QStringLiteral("20000101")),
+                               QStringLiteral("dd.MM.yyyy"));
+    m_time = QTime::fromString(Znl::readString(element, QStringLiteral("time"),
+                                               QStringLiteral("20000101")),
+                               QStringLiteral("hh:mm:ss"));
+    setDateFont(withFamilyAndSize(m_dateFont, element, QStringLiteral("date_font"),
+                                  QStringLiteral("date_font_size"), QStringLiteral("Arial"), 12));
+    update();
+}
+
+void ActiveElement::setEditDialogRunner(EditDialogRunner runner)
+{
+    editDialogRunner() = std::move(runner);
+}
+
+void ActiveElement::openEditDialog(Qt::WindowFlags flags)
+{
+    const EditDialogRunner runner = editDialogRunner(); // a copy: the runner may be replaced meanwhile
+    if (runner)
+        runner(this, flags);
+}
+
+void ActiveElement::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->modifiers() == Qt::ControlModifier)
+        openEditDialog(Qt::WindowFlags());
+    // The text item hands a press to the text unless it lies within a few units of the item's
+    // border; the icon, author and date lines are no text, so they work as the tag's handle.
+    m_framePress = event->button() == Qt::LeftButton && (flags() & (ItemIsSelectable | ItemIsMovable))
+                   && !QGraphicsTextItem::boundingRect().contains(event->pos());
+    if (m_framePress)
+        QGraphicsItem::mousePressEvent(event);
+    else
+        QGraphicsTextItem::mousePressEvent(event);
+}
+
+void ActiveElement::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_framePress)
+        QGraphicsItem::mouseMoveEvent(event);
+    else
+        QGraphicsTextItem::mouseMoveEvent(event);
+}
+
+void ActiveElement::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_framePress) {
+        QGraphicsItem::mouseReleaseEvent(event);
+        if (event->buttons() == Qt::NoButton)
+            m_framePress = false;
+    } else {
+        QGraphicsTextItem::mouseReleaseEvent(event);
+    }
+}
+
+void ActiveElement::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    openEditDialog(Qt::Drawer | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    event->accept();
+}

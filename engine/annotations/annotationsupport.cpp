@@ -1,0 +1,72 @@
+#include "annotations/annotationsupport.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QSettings>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace AnnotationSupport {
+
+QPainterPath hitShape(const QPainterPath& path, const QPen& pen, double minimumHalfWidth)
+{
+    if (path.isEmpty())
+        return path;
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(pen.widthF(), 2.0 * minimumHalfWidth));
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path);
+}
+
+void drawSelectionMark(QPainter* painter, const QRectF& rect, const QColor& color)
+{
+    painter->save();
+    painter->setPen(QPen(color, 0, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect);
+    painter->restore();
+}
+
+bool settingsFlag(const QString& key)
+{
+    return QSettings().value(key, false).toBool();
+}
+
+void makeMovableAndSelectable(QGraphicsItem* item)
+{
+    item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+}
+
+QString plainText(const QTextDocument* document)
+{
+    QString text = document->toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0xFDD0: // beginning of a frame
+        case 0xFDD1: // end of a frame
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            c = u'\n';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+void loadPlainText(QGraphicsTextItem* item, const QString& text)
+{
+    QTextDocument* document = item->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->setPlainText(text);
+    document->setUndoRedoEnabled(undo);
+    document->setModified(false);
+}
+
+} // namespace AnnotationSupport

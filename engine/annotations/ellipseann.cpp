@@ -1,0 +1,57 @@
+#include "annotations/ellipseann.h"
+
+#include "annotations/shapefields.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+EllipseAnn::EllipseAnn(QGraphicsItem* parent)
+    : QGraphicsEllipseItem(parent)
+{
+}
+
+void EllipseAnn::placeAt(const QPointF& point)
+{
+    setRect(ShapeFields::atOrigin(rect()));
+    setPos(point);
+}
+
+void EllipseAnn::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (antialiasing())
+        painter->setRenderHint(QPainter::Antialiasing);
+    QGraphicsEllipseItem::paint(painter, option, widget);
+}
+
+void EllipseAnn::drawPreview(QPainter* painter)
+{
+    if (antialiasing())
+        painter->setRenderHint(QPainter::Antialiasing);
+    const QStyleOptionGraphicsItem noState; // no selection outline while drawing
+    QGraphicsEllipseItem::paint(painter, &noState, nullptr);
+}
+
+EllipseAnn* EllipseAnn::clone()
+{
+    return ShapeFields::cloneOf(*this);
+}
+
+QString EllipseAnn::description()
+{
+    return QStringLiteral("Ellipse annotation");
+}
+
+void EllipseAnn::saveToXml(QDomDocument& document, QDomElement& parent)
+{
+    QDomElement element = document.createElement(QStringLiteral("ellipse"));
+    ShapeFields::write(element, *this, rect(), antialiasing());
+    parent.appendChild(element);
+}
+
+void EllipseAnn::loadFromXml(const QDomElement& element, const QPointF& point)
+{
+    Q_UNUSED(point);
+    setRect(ShapeFields::read(element, *this, *this));
+}

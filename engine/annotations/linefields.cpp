@@ -1,0 +1,77 @@
+#include "annotations/linefields.h"
+
+#include "annotations/annotation.h"
+#include "znl/znlattributes.h"  // reaches up into znl/
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QGraphicsLineItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace LineFields {
+
+QRectF lineBox(const QLineF& line)
+{
+    const QPointF p1 = line.p1();
+    const QPointF p2 = line.p2();
+    return QRectF(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y()), std::abs(p2.x() - p1.x()),
+                  std::abs(p2.y() - p1.y()));
+}
+
+void placeAtStart(QGraphicsLineItem& item)
+{
+    const QLineF line = item.line();
+    item.setLine(QLineF(QPointF(0.0, 0.0), line.p2() - line.p1()));
+    item.setPos(line.p1());
+}
+
+void write(QDomElement& element, const QGraphicsLineItem& item, bool antialiasing)
+{
+    Znl::writePosition(element, item.pos());
+    Znl::writePen(element, item.pen(), QString(), true);
+    const Znl::Scale scale = Znl::itemScale(item);
+    const QLineF line = item.line();
+    Znl::writeCoordinate(element, QStringLiteral("x1"), line.x1() * scale.x);
+    Znl::writeCoordinate(element, QStringLiteral("y1"), line.y1() * scale.y);
+    Znl::writeCoordinate(element, QStringLiteral("x2"), line.x2() * scale.x);
+    Znl::writeCoordinate(element, QStringLiteral("y2"), line.y2() * scale.y);
+    Znl::writeAntialiasing(element, antialiasing);
+}
+
+void appendElement(QDomDocument& document, QDomElement& parent, const QString& elementName,
+                   const QString& styleName, const QGraphicsLineItem& item, bool antialiasing)
+{
+    QDomElement element = document.createElement(elementName);
+    element.setAttribute(QStringLiteral("style"), styleName);
+    write(element, item, antialiasing);
+    parent.appendChild(element);
+}
+
+QPen readPen(const QDomElement& element)
+{
+    return Znl::readPen(element, QString(), true);
+}
+
+QLineF readLine(const QDomElement& element)
+{
+    return QLineF(Znl::readCoordinate(element, QStringLiteral("x1")),
+                  Znl::readCoordinate(element, QStringLiteral("y1")),
+                  Znl::readCoordinate(element, QStringLiteral("x2")),
+                  Znl::readCoordinate(element, QStringLiteral("y2")));
+}
+
+QString readStyleName(const QDomElement& element, const QString& defaultName)
+{
+    return Znl::readString(element, QStringLiteral("style"), defaultName);
+}
+
+void readPlacement(const QDomElement& element, QGraphicsLineItem& item, Annotation& annotation)
+{
+    item.setLine(readLine(element));
+    item.setPos(Znl::readPosition(element));
+    annotation.setAntialiasing(Znl::readAntialiasing(element));
+}
+
+} // namespace LineFields

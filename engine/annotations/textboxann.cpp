@@ -1,0 +1,58 @@
+#include "annotations/textboxann.h"
+
+#include "annotations/annotationsupport.h"
+#include "znl/znlattributes.h"  // reaches up into znl/
+
+#include <QDomDocument>
+#include <QDomElement>
+
+TextBoxAnn::TextBoxAnn(QGraphicsItem* parent)
+    : QGraphicsTextItem(parent)
+{
+}
+
+void TextBoxAnn::drawPreview(QPainter* painter)
+{
+    Q_UNUSED(painter); // a text box has no unfinished state to paint
+}
+
+TextBoxAnn* TextBoxAnn::clone()
+{
+    auto* copy = new TextBoxAnn;
+    copy->setPos(pos() + AnnotationSupport::cloneOffset());
+    copy->setDefaultTextColor(defaultTextColor());
+    copy->setFont(font());
+    copy->setPlainText(AnnotationSupport::plainText(document()));
+    copy->setAntialiasing(m_antialiasing);
+    // A pasted text box is a text box like any other: it can be edited again.
+    copy->setTextInteractionFlags(Qt::TextEditorInteraction);
+    copy->setFlags(ItemIsFocusable | ItemIsMovable | ItemIsSelectable);
+    return copy;
+}
+
+QString TextBoxAnn::description()
+{
+    return QStringLiteral("TextBox annotation");
+}
+
+void TextBoxAnn::saveToXml(QDomDocument& document, QDomElement& parent)
+{
+    QDomElement element = document.createElement(QStringLiteral("text_box"));
+    Znl::writePosition(element, pos());
+    Znl::writeFont(element, QStringLiteral("font_family"), QStringLiteral("font_size"), font());
+    Znl::writeColor(element, QString(), defaultTextColor());
+    Znl::appendTextElement(document, element, QStringLiteral("txt"),
+                           AnnotationSupport::plainText(QGraphicsTextItem::document()),
+                           Znl::TextForm::TextNode);
+    parent.appendChild(element);
+}
+
+void TextBoxAnn::loadFromXml(const QDomElement& element, const QPointF& point)
+{
+    Q_UNUSED(point);
+    setFont(Znl::readFont(element, QStringLiteral("font_family"), QStringLiteral("font_size"),
+                          QStringLiteral("Courier"), 10));
+    setDefaultTextColor(Znl::readColor(element, QString()));
+    AnnotationSupport::loadPlainText(this, Znl::readChildText(element, QStringLiteral("txt")));
+    setPos(Znl::readPosition(element));
+}

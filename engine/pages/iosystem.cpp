@@ -1,0 +1,317 @@
+#include "pages/iosystem.h"
+
+#include "core/logger.h"
+#include "pages/page.h"
+#include "core/prompt.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTextDocument>
+
+namespace {
+QString suffixOf(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix();
+}
+
+bool isZnlSuffix(const QString& suffix)
+{
+    return suffix.compare(QLatin1String("znl"), Qt::CaseInsensitive) == 0;
+}
+
+QString encodingName(QStringConverter::Encoding encoding)
+{
+    const char* name = QStringConverter::nameForEncoding(encoding);
+    return name ? QString::fromLatin1(name) : QStringLiteral("?");
+}
+} // namespace
+
+IoSystem* IoSystem::instance()
+{
+    // Created on first use, destroyed when the program exits.
+    static IoSystem system;
+    return &system;
+}
+
+IoSystem::FileKind IoSystem::readerFor(const QString& fileName)
+{
+    const QString suffix = suffixOf(fileName);
+    if (isZnlSuffix(suffix))
+        return ZnlFile;
+    if (QImageReader::supportedImageFormats().contains(suffix.toLower().toLatin1()))
+        return ImageFile;
+    return TextFile;
+}
+
+IoSystem::FileKind IoSystem::writerFor(const QString& fileName)
+{
+    const QString suffix = suffixOf(fileName);
+    if (isZnlSuffix(suffix))
+        return ZnlFile;
+    if (QImageWriter::supportedImageFormats().contains(suffix.toLower().toLatin1()))
+        return ImageFile;
+    return TextFile;
+}
+
+bool IoSystem::canWrite(const QString& fileName)
+{
+    return !(writerFor(fileName) == TextFile && readerFor(fileName) == ImageFile);
+}
+
+bool IoSystem::refuseIrregularFile(const QString& fileName)
+{
+    // A folder, a pipe or a device would block the reader or feed it without end.
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isFile())
+        return false;
+    Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608004"),
+                    tr("Can't open file %1\nIt is not a regular file.").arg(fileName));
+    (traceLog << " not a regular file").endLine();
+    return true;
+}
+
+bool IoSystem::loadFile(Page* page, const QString& fileName)
+{
+    if (!page)
+        return false;
+    if (refuseIrregularFile(fileName))
+        return false;
+    switch (readerFor(fileName)) {
+    case ZnlFile:
+        return loadZnlFile(page, fileName);
+    case ImageFile:
+        return loadImageFile(page, fileName);
+    case TextFile:
+        break;
+    }
+    return loadTextFile(page, fileName);
+}
+
+bool IoSystem::saveFile(Page* page, const QString& fileName)
+{
+    if (!page)
+        return false;
+    if (!canWrite(fileName)) {
+        // The plain-text writer would replace the picture with the page's (empty) text.
+        Prompt::warning(nullptr, tr("I/O Error"),
+                        tr("Cannot save file %1.\nImages of the format %2 can be read but not written: "
+                           "save the page under another name.")
+                            .arg(fileName, suffixOf(fileName)));
+        (traceLog << " cannot write this image format").endLine();
+        return false;
+    }
+    switch (writerFor(fileName)) {
+    case ZnlFile:
+        return saveZnlFile(page, fileName);
+    case ImageFile:
+        return saveImageFile(page, fileName);
+    case TextFile:
+        break;
+    }
+    return savePureTextFile(page, fileName);
+}
+
+// ---- Text ------------------------------------------------------------------------------------
+
+QString IoSystem::decodeText(const QByteArray& bytes, TextFileFormat* format)
+{
+    TextFileFormat found;
+    QString text;
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes)) {
+        // A byte-order mark names the encoding; the decoder drops the mark itself.
+        found.encoding = *marked;
+        found.byteOrderMark = true;
+        QStringDecoder decoder(*marked, QStringConverter::Flag::Stateless);
+        text = decoder.decode(bytes);
+    } else {
+        // Stateless: a sequence cut off at the end of the file is an error, not a pending character.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = decoder.decode(bytes);
+        if (decoder.hasError()) {
+            // Not UTF-8: every byte is a Latin-1 character, so nothing is lost and a save gives
+            // the same bytes back.
+            found.encoding = QStringConverter::Latin1;
+            text = QString::fromLatin1(bytes);
+        }
+    }
+
+    // The first line end decides how lines end when the text is written back.
+    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    const qsizetype lf = text.indexOf(QLatin1Char('\n'));
+    if (cr >= 0 && (lf < 0 || cr < lf))
+        found.lineEnd = (cr + 1 < text.size() && text.at(cr + 1) == QLatin1Char('\n')) ? TextFileFormat::CRLF
+                                                                                        : TextFileFormat::CR;
+    if (cr >= 0) {
+        // The document breaks lines at a lone CR as well; numbering must see the same lines.
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    if (format)
+        *format = found;
+    return text;
+}
+
+bool IoSystem::encodeText(const QString& text, const TextFileFormat& format, QByteArray* bytes)
+{
+    QString out = text;
+    if (format.lineEnd == TextFileFormat::CRLF)
+        out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    else if (format.lineEnd == TextFileFormat::CR)
+        out.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    QStringEncoder encoder(format.encoding,
+                           format.byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    *bytes = encoder.encode(out);
+    return !encoder.hasError();
+}
+
+bool IoSystem::loadTextFile(Page* page, const QString& fileName)
+{
+    (traceLog << "Load text file").endLine();
+    if (!page)
+        return false;
+    page->resetProgress();
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608004"),
+                        tr("Can't open file %1\nError code: %2").arg(fileName).arg(int(file.error())));
+        (traceLog << " cannot open text file").endLine();
+        return false;
+    }
+    if (file.size() > MaxTextFileSize) {
+        Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608004"),
+                        tr("Can't open file %1\nThe file is too large to be shown as text.").arg(fileName));
+        (traceLog << " text file too large").endLine();
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608004"),
+                        tr("Can't read file %1\nError code: %2").arg(fileName).arg(int(file.error())));
+        (traceLog << " cannot read text file").endLine();
+        return false;
+    }
+    file.close();
+
+    TextFileFormat format;
+    QString text = decodeText(bytes, &format);
+    bytes = QByteArray();
+
+    // One number per line; the line end after the last line is not part of the text, so a
+    // file loads alike with or without it.
+    const qsizetype lines = text.isEmpty() ? 0 : text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
+    QString numbers;
+    numbers.reserve(lines * (QString::number(lines).size() + 1));
+    for (qsizetype n = 1; n <= lines; ++n) {
+        numbers += QString::number(n);
+        numbers += QLatin1Char('\n');
+    }
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    page->setProgress(50);
+
+    page->setTextContents(fileName, text, numbers);
+    page->setTextFileFormat(format);
+    page->setFileType(suffixOf(fileName));
+    page->setProgress(100);
+    (traceLog << " <=>").endLine();
+    return true;
+}
+
+bool IoSystem::savePureTextFile(Page* page, const QString& fileName)
+{
+    (traceLog << "Save pure text file").endLine();
+    if (!page)
+        return false;
+
+    // The raw text keeps what the plain-text export would change (a no-break space would turn
+    // into a blank); only the separators between lines become line feeds.
+    QString text = page->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+
+    TextFileFormat format = page->textFileFormat();
+    QByteArray bytes;
+    if (!encodeText(text, format, &bytes)) {
+        const QMessageBox::StandardButton answer = Prompt::warning(
+            nullptr, tr("I/O Warning"),
+            tr("The document %1 contains characters that cannot be written in %2.\nDo you want to save it in UTF-8 instead?")
+                .arg(fileName, encodingName(format.encoding)),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            (traceLog << " cannot save txt file").endLine();
+            return false;
+        }
+        format.encoding = QStringConverter::Utf8;
+        format.byteOrderMark = false;
+        encodeText(text, format, &bytes);
+    }
+
+    // Written beside the old file and renamed over it, so a failed write leaves the old file whole.
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        Prompt::warning(nullptr, tr("I/O Error"),
+                        tr("Cannot save file %1.\nError code: ").arg(fileName) + QString::number(int(file.error())));
+        file.cancelWriting();
+        (traceLog << " cannot save txt file").endLine();
+        return false;
+    }
+    page->setTextFileFormat(format);
+    (traceLog << " <=>").endLine();
+    return true;
+}
+
+// ---- Images ----------------------------------------------------------------------------------
+
+bool IoSystem::loadImageFile(Page* page, const QString& fileName)
+{
+    (traceLog << "Load image file").endLine();
+    if (!page)
+        return false;
+    page->resetProgress();
+    page->setProgress(50);
+    const bool loaded = page->setImageContents(fileName, QString());
+    page->setProgress(100);
+    page->setFileType(suffixOf(fileName));
+    (traceLog << " <=>").endLine();
+    return loaded;
+}
+
+bool IoSystem::saveImageFile(Page* page, const QString& fileName)
+{
+    (traceLog << "Save image file").endLine();
+    if (!page || fileName.isEmpty()) {
+        (traceLog << " page or file name is empty").endLine();
+        return false;
+    }
+    const QRectF area = page->sceneRect();
+    QPixmap pixmap(int(area.width()), int(area.height()));
+    bool saved = false;
+    if (!pixmap.isNull()) {
+        // Where the scene paints nothing the image is white, not whatever the memory held.
+        pixmap.fill(Qt::white);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        page->QGraphicsScene::render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+        painter.end();
+
+        QSaveFile file(fileName);
+        saved = file.open(QIODevice::WriteOnly) && pixmap.save(&file, suffixOf(fileName).toLower().toLatin1().constData())
+            && file.commit();
+    }
+    if (!saved) {
+        (traceLog << " cannot save pixmap").endLine();
+        return false;
+    }
+    (traceLog << " <=>").endLine();
+    return true;
+}
+
+// The ZNL reader and writer live in znlfile.cpp.

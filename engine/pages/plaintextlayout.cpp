@@ -1,0 +1,331 @@
+#include "pages/plaintextlayout.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
+
+LineMetrics LineMetrics::of(const QFont& font, QPaintDevice* device)
+{
+    // Measure a real line, so that the height is exactly what a laid-out line gets.
+    QTextLayout probe(QStringLiteral("0"), font, device);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    probe.endLayout();
+    LineMetrics metrics;
+    if (line.isValid() && line.height() > 0)
+        metrics.height = line.height();
+    else
+        metrics.height = qMax<qreal>(1, QFontMetricsF(font).height());
+    return metrics;
+}
+
+PlainTextLayout::PlainTextLayout(QTextDocument* document)
+    : QAbstractTextDocumentLayout(document)
+{
+    updateMetrics();
+}
+
+void PlainTextLayout::updateMetrics()
+{
+    m_font = document()->defaultFont();
+    m_lineHeight = LineMetrics::of(m_font, paintDevice()).height;
+    const QFontMetricsF metrics(m_font, paintDevice());
+    m_advances.fill(0, AdvanceTableSize);
+    const bool fixed = QFontInfo(m_font).fixedPitch();
+    const qreal cell = fixed ? metrics.horizontalAdvance(QLatin1Char('M')) : 0;
+    for (int c = 0x20; c < AdvanceTableSize; ++c)
+        m_advances[c] = fixed ? cell : metrics.horizontalAdvance(QChar(c));
+}
+
+qreal PlainTextLayout::lineTop(int blockNumber) const
+{
+    return document()->documentMargin() + blockNumber * m_lineHeight;
+}
+
+int PlainTextLayout::blockAt(qreal y) const
+{
+    const int count = document()->blockCount();
+    const qreal offset = (y - document()->documentMargin()) / m_lineHeight;
+    if (!(offset > 0))
+        return 0;
+    if (offset >= count)
+        return count - 1;
+    return int(offset);
+}
+
+QSizeF PlainTextLayout::documentSize() const
+{
+    const qreal margin = document()->documentMargin();
+    return QSizeF(m_width + 2 * margin, document()->blockCount() * m_lineHeight + 2 * margin);
+}
+
+QRectF PlainTextLayout::frameBoundingRect(QTextFrame* frame) const
+{
+    (void)frame;
+    return QRectF(QPointF(0, 0), documentSize());
+}
+
+QRectF PlainTextLayout::blockBoundingRect(const QTextBlock& block) const
+{
+    if (!block.isValid())
+        return QRectF();
+    // The text cursor moves up, down, home and end through the block's lines: make sure it has them.
+    ensureLaidOut(block);
+    const qreal width = block.layout()->lineCount() > 0 ? block.layout()->lineAt(0).naturalTextWidth() : 0;
+    return QRectF(document()->documentMargin(), lineTop(block.blockNumber()), qMax(width, m_width), m_lineHeight);
+}
+
+void PlainTextLayout::ensureLaidOut(const QTextBlock& block) const
+{
+    QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() > 0)
+        return;
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid())
+        line.setPosition(QPointF(0, 0));
+    // No wrapping: one line holds the whole block.
+    while (layout->createLine().isValid()) {
+    }
+    layout->endLayout();
+    if (line.isValid())
+        noteWidth(line.naturalTextWidth());
+}
+
+void PlainTextLayout::noteWidth(qreal width) const
+{
+    if (width > m_width)
+        m_width = width;
+}
+
+qreal PlainTextLayout::estimatedWidth(QStringView text) const
+{
+    if (text.isEmpty())
+        return 0;
+    const qreal tabStop = document()->defaultTextOption().tabStopDistance();
+    qreal width = 0;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code == '\t')
+            width += tabStop;  // a tab advances at most one tab stop
+        else if (code < AdvanceTableSize)
+            width += m_advances[code];
+        else  // scripts that need shaping or a fallback font: measure the whole line
+            return QFontMetricsF(m_font, paintDevice()).horizontalAdvance(text.toString())
+                + text.count(QLatin1Char('\t')) * tabStop;
+    }
+    return width;
+}
+
+void PlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
+{
+    (void)charsRemoved;
+    QTextDocument* doc = document();
+    const bool whole = from == 0 && charsAdded >= doc->characterCount() - 1;
+    if (whole) {
+        if (doc->defaultFont() != m_font)
+            updateMetrics();
+        m_width = 0;
+    }
+
+    // The blocks that the change touched lose their lines; every other block keeps its layout
+    // and, its place following from its number, needs nothing.
+    QTextBlock block = doc->findBlock(from);
+    const QTextBlock last = doc->findBlock(qMax(0, from + charsAdded));
+    const QTextBlock end = last.isValid() ? last.next() : QTextBlock();
+    for (; block.isValid() && block != end; block = block.next()) {
+        block.clearLayout();
+        if (!whole)
+            noteWidth(estimatedWidth(block.text()));
+    }
+    if (whole) {
+        // One pass over the whole text is much cheaper than asking every block for its text.
+        const QString text = doc->toRawText();
+        QStringView rest(text);
+        while (!rest.isEmpty()) {
+            const qsizetype end = rest.indexOf(QChar::ParagraphSeparator);
+            noteWidth(estimatedWidth(end < 0 ? rest : rest.first(end)));
+            rest = end < 0 ? QStringView() : rest.sliced(end + 1);
+        }
+    }
+
+    announceSize();
+    // Lines below the change may have moved up or down.
+    const QTextBlock first = doc->findBlock(from);
+    const qreal top = first.isValid() ? lineTop(first.blockNumber()) : 0;
+    emit update(QRectF(0, top, 1e9, 1e9));
+}
+
+void PlainTextLayout::announceSize()
+{
+    const QSizeF size = documentSize();
+    if (size != m_reportedSize) {
+        m_reportedSize = size;
+        emit documentSizeChanged(size);
+    }
+}
+
+int PlainTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
+{
+    QTextDocument* doc = document();
+    const qreal margin = doc->documentMargin();
+    if (accuracy == Qt::ExactHit) {
+        const QSizeF size = documentSize();
+        if (point.y() < margin || point.y() >= size.height() - margin || point.x() < margin)
+            return -1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(blockAt(point.y()));
+    if (!block.isValid())
+        return -1;
+    ensureLaidOut(block);
+    const QTextLine line = block.layout()->lineAt(0);
+    if (!line.isValid())
+        return block.position();
+    const qreal x = point.x() - margin;
+    if (accuracy == Qt::ExactHit && x > line.naturalTextWidth())
+        return -1;
+    return block.position() + line.xToCursor(x);
+}
+
+void PlainTextLayout::draw(QPainter* painter, const PaintContext& context)
+{
+    QTextDocument* doc = document();
+    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
+    const int first = blockAt(clip.top());
+    const int last = blockAt(clip.bottom());
+    const qreal margin = doc->documentMargin();
+
+    painter->save();
+    painter->setPen(context.palette.color(QPalette::Text));
+    QTextBlock block = doc->findBlockByNumber(first);
+    for (int number = first; block.isValid() && number <= last; block = block.next(), ++number) {
+        ensureLaidOut(block);
+        QTextLayout* layout = block.layout();
+        const QPointF position(margin, lineTop(number));
+        const int blockStart = block.position();
+        const int blockEnd = blockStart + block.length();
+
+        QList<QTextLayout::FormatRange> selections;
+        for (const Selection& selection : context.selections) {
+            const int start = qMax(selection.cursor.selectionStart(), blockStart);
+            const int end = qMin(selection.cursor.selectionEnd(), blockEnd);
+            if (start >= end)
+                continue;
+            QTextLayout::FormatRange range;
+            range.start = start - blockStart;
+            range.length = end - start;
+            range.format = selection.format;
+            selections.append(range);
+        }
+        layout->draw(painter, position, selections, clip);
+        if (context.cursorPosition >= blockStart && context.cursorPosition < blockEnd)
+            layout->drawCursor(painter, position, context.cursorPosition - blockStart, m_cursorWidth);
+    }
+    painter->restore();
+}
+
+// ---- LineNumberLayout ------------------------------------------------------------------------
+
+LineNumberLayout::LineNumberLayout(QTextDocument* document)
+    : QAbstractTextDocumentLayout(document)
+{
+    updateMetrics();
+}
+
+void LineNumberLayout::updateMetrics()
+{
+    m_font = document()->defaultFont();
+    m_lineHeight = LineMetrics::of(m_font, paintDevice()).height;
+}
+
+void LineNumberLayout::setLineCount(int count)
+{
+    if (count == m_lineCount)
+        return;
+    const int firstChanged = qMin(count, m_lineCount);
+    m_lineCount = count;
+    announceSize();
+    emit update(QRectF(0, document()->documentMargin() + firstChanged * m_lineHeight, 1e9, 1e9));
+}
+
+void LineNumberLayout::announceSize()
+{
+    const QSizeF size = documentSize();
+    if (size != m_reportedSize) {
+        m_reportedSize = size;
+        emit documentSizeChanged(size);
+    }
+}
+
+QSizeF LineNumberLayout::documentSize() const
+{
+    const qreal margin = document()->documentMargin();
+    const qreal width = QFontMetricsF(m_font, paintDevice()).horizontalAdvance(QString::number(qMax(1, m_lineCount)));
+    return QSizeF(width + 2 * margin, m_lineCount * m_lineHeight + 2 * margin);
+}
+
+QRectF LineNumberLayout::frameBoundingRect(QTextFrame* frame) const
+{
+    (void)frame;
+    return QRectF(QPointF(0, 0), documentSize());
+}
+
+QRectF LineNumberLayout::blockBoundingRect(const QTextBlock& block) const
+{
+    if (!block.isValid())
+        return QRectF();
+    const qreal margin = document()->documentMargin();
+    const QSizeF size = documentSize();
+    return QRectF(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin);
+}
+
+int LineNumberLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
+{
+    (void)point;
+    (void)accuracy;
+    return -1;  // the numbers are neither editable nor selectable
+}
+
+void LineNumberLayout::documentChanged(int from, int charsRemoved, int charsAdded)
+{
+    (void)from;
+    (void)charsRemoved;
+    (void)charsAdded;
+    if (document()->defaultFont() != m_font) {
+        updateMetrics();
+        announceSize();
+        emit update();
+    }
+}
+
+void LineNumberLayout::draw(QPainter* painter, const PaintContext& context)
+{
+    if (m_lineCount <= 0)
+        return;
+    const qreal margin = document()->documentMargin();
+    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
+    const int first = qBound(0, int((clip.top() - margin) / m_lineHeight), m_lineCount - 1);
+    const int last = qBound(0, int((clip.bottom() - margin) / m_lineHeight), m_lineCount - 1);
+    painter->save();
+    painter->setPen(context.palette.color(QPalette::Text));
+    // Laid out like the text's own lines (same font, same device), so that a number sits on its
+    // line on the screen and on a printer alike.
+    for (int row = first; row <= last; ++row) {
+        QTextLayout number(QString::number(row + 1), m_font, paintDevice());
+        number.beginLayout();
+        QTextLine line = number.createLine();
+        number.endLayout();
+        if (line.isValid())
+            line.setPosition(QPointF(0, 0));
+        number.draw(painter, QPointF(margin, margin + row * m_lineHeight));
+    }
+    painter->restore();
+}

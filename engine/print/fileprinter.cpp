@@ -1,0 +1,109 @@
+#include "print/fileprinter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QSaveFile>
+
+#include <poppler-qt6.h>
+
+#include <memory>
+
+namespace {
+const char* const PrintedPdf = "printed.pdf";
+// A4 in PostScript points.
+const int A4WidthPoints = 595;
+const int A4HeightPoints = 842;
+} // namespace
+
+FilePrinter::FilePrinter(const QString& fileName, Format format)
+    : m_fileName(fileName)
+    , m_format(format)
+    , m_printer(QPrinter::ScreenResolution)
+{
+    m_printer.setPageSize(QPageSize(QPageSize::A4));
+    m_printer.setFullPage(true);
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setDocName(QFileInfo(fileName).fileName());
+    if (m_work.isValid())
+        m_printer.setOutputFileName(m_work.filePath(QLatin1String(PrintedPdf)));
+}
+
+FilePrinter::Format FilePrinter::formatFor(const QString& fileName, Format fallback)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return Pdf;
+    if (suffix.compare(QLatin1String("ps"), Qt::CaseInsensitive) == 0)
+        return PostScript;
+    return fallback;
+}
+
+bool FilePrinter::finish()
+{
+    m_error.clear();
+    if (!m_work.isValid()) {
+        m_error = m_work.errorString();
+        return false;
+    }
+    const QString printed = m_work.filePath(QLatin1String(PrintedPdf));
+    if (QFileInfo(printed).size() <= 0) {
+        m_error = QStringLiteral("Nothing was printed.");
+        return false;
+    }
+    const bool written = m_format == Pdf ? writePdf(printed) : writePostScript(printed);
+    QFile::remove(printed);
+    return written;
+}
+
+bool FilePrinter::writePdf(const QString& printed)
+{
+    QFile source(printed);
+    if (!source.open(QIODevice::ReadOnly)) {
+        m_error = source.errorString();
+        return false;
+    }
+    QSaveFile target(m_fileName);
+    if (!target.open(QIODevice::WriteOnly)) {
+        m_error = target.errorString();
+        return false;
+    }
+    const QByteArray contents = source.readAll();
+    if (target.write(contents) != contents.size() || !target.commit()) {
+        m_error = target.errorString();
+        target.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool FilePrinter::writePostScript(const QString& printed)
+{
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(printed);
+    if (!document || document->isLocked() || document->numPages() < 1) {
+        m_error = QStringLiteral("The printed document cannot be read for conversion.");
+        return false;
+    }
+    QSaveFile target(m_fileName);
+    if (!target.open(QIODevice::WriteOnly)) {
+        m_error = target.errorString();
+        return false;
+    }
+    std::unique_ptr<Poppler::PSConverter> converter = document->psConverter();
+    QList<int> pages;
+    for (int page = 1; page <= document->numPages(); ++page)
+        pages << page;
+    converter->setOutputDevice(&target);
+    converter->setPageList(pages);
+    converter->setPaperWidth(A4WidthPoints);
+    converter->setPaperHeight(A4HeightPoints);
+    converter->setTitle(QFileInfo(m_fileName).fileName());
+    converter->setPSOptions(Poppler::PSConverter::Printing);
+    if (!converter->convert() || !target.commit()) {
+        m_error = target.error() != QFileDevice::NoError ? target.errorString()
+                                                          : QStringLiteral("The conversion to PostScript failed.");
+        target.cancelWriting();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,180 @@
+#include "syntax/syntaxfile.h"
+
+#include "core/prompt.h"
+#include "tavrin.h"  // reaches up: main window above the engine: its services and data folders
+
+#include <QColor>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QSaveFile>
+
+const QString SyntaxFile::blockStartPrefix = QStringLiteral("MULTI_START=");
+const QString SyntaxFile::blockEndPrefix = QStringLiteral("MULTI_END=");
+
+namespace {
+
+QTextCharFormat foregroundFormat(Qt::GlobalColor color)
+{
+    QTextCharFormat format;
+    format.setForeground(QBrush(QColor(color), Qt::SolidPattern));
+    return format;
+}
+
+// A colour as a definition writes it: "#rrggbb" with alpha only when it is not opaque.
+QString colorText(const QBrush& brush)
+{
+    const QColor color = brush.color();
+    return color.alpha() == 255 ? color.name(QColor::HexRgb) : color.name(QColor::HexArgb);
+}
+
+} // namespace
+
+SyntaxFile::SyntaxFile(const QString& fileName)
+    : QObject(nullptr),
+      keywordFormat(foregroundFormat(Qt::red)),
+      typeFormat(foregroundFormat(Qt::blue)),
+      commentFormat(foregroundFormat(Qt::gray)),
+      quotationFormat(foregroundFormat(Qt::darkGreen)),
+      m_fileName(fileName)
+{
+}
+
+QString SyntaxFile::groupName(Group group)
+{
+    switch (group) {
+    case Keywords: return QStringLiteral("Keywords");
+    case Types: return QStringLiteral("Types");
+    case Comments: return QStringLiteral("Comments");
+    case Quotation: return QStringLiteral("Quotation");
+    }
+    return QString();
+}
+
+QVector<QString>& SyntaxFile::patterns(Group group)
+{
+    switch (group) {
+    case Keywords: return keywordPatterns;
+    case Types: return typePatterns;
+    case Comments: return commentPatterns;
+    case Quotation: break;
+    }
+    return quotationPatterns;
+}
+
+const QVector<QString>& SyntaxFile::patterns(Group group) const
+{
+    return const_cast<SyntaxFile*>(this)->patterns(group);
+}
+
+QTextCharFormat& SyntaxFile::format(Group group)
+{
+    switch (group) {
+    case Keywords: return keywordFormat;
+    case Types: return typeFormat;
+    case Comments: return commentFormat;
+    case Quotation: break;
+    }
+    return quotationFormat;
+}
+
+const QTextCharFormat& SyntaxFile::format(Group group) const
+{
+    return const_cast<SyntaxFile*>(this)->format(group);
+}
+
+bool SyntaxFile::load(const QString& path)
+{
+    if (!path.isEmpty())
+        m_fileName = QFileInfo(path).fileName();
+    const QString fullPath = Tavrin::dataPath(QStringLiteral("syntax")) + m_fileName;
+
+    if (!QFileInfo::exists(fullPath)) {
+        Prompt::warning(nullptr, tr("Warning"),
+                        tr("Syntax file for .%1 doesn't exist!").arg(QFileInfo(m_fileName).baseName()));
+        return false;
+    }
+    QFile file(fullPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompt::warning(nullptr, tr("Warning"), tr("Can't open syntax file: %1 !").arg(fullPath));
+        return false;
+    }
+    QDomDocument document(QStringLiteral("syntaxfile"));
+    if (!document.setContent(&file)) {
+        Prompt::warning(nullptr, tr("Warning"), tr("Format of syntax file '%1' is wrong!").arg(fullPath));
+        return false;
+    }
+    file.close();
+
+    for (QDomElement element = document.documentElement().firstChildElement(QStringLiteral("element"));
+         !element.isNull(); element = element.nextSiblingElement(QStringLiteral("element")))
+        readElement(element);
+    return true;
+}
+
+void SyntaxFile::readElement(const QDomElement& element)
+{
+    const QString name = element.attribute(QStringLiteral("name")).trimmed();
+    int group = -1;
+    for (int g = 0; g < GroupCount; ++g) {
+        if (name == groupName(Group(g)))
+            group = g;
+    }
+    if (group < 0)
+        return; // not one of the four groups: nothing to apply it to
+
+    QTextCharFormat& fmt = format(Group(group));
+    // A colour the toolkit does not know (or none at all) leaves the text with the page's own
+    // colours; a solid brush of an invalid colour would paint opaque black.
+    const QColor color = QColor::fromString(element.attribute(QStringLiteral("color")).trimmed());
+    if (color.isValid())
+        fmt.setForeground(QBrush(color, Qt::SolidPattern));
+    else
+        fmt.clearForeground();
+    const QColor background = QColor::fromString(element.attribute(QStringLiteral("bg_color")).trimmed());
+    if (background.isValid())
+        fmt.setBackground(QBrush(background, Qt::SolidPattern));
+    else
+        fmt.clearBackground();
+    const bool bold = element.attribute(QStringLiteral("weight")).trimmed() == QLatin1String("Bold");
+    fmt.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+
+    QVector<QString>& list = patterns(Group(group));
+    for (QDomElement pattern = element.firstChildElement(QStringLiteral("pattern")); !pattern.isNull();
+         pattern = pattern.nextSiblingElement(QStringLiteral("pattern")))
+        list.append(pattern.text().trimmed());
+}
+
+bool SyntaxFile::save(const QString& path) const
+{
+    QDomDocument document(QStringLiteral("syntaxfile"));
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = document.createElement(QStringLiteral("syntax"));
+    document.appendChild(root);
+    for (int g = 0; g < GroupCount; ++g) {
+        const QTextCharFormat& fmt = format(Group(g));
+        QDomElement element = document.createElement(QStringLiteral("element"));
+        element.setAttribute(QStringLiteral("name"), groupName(Group(g)));
+        if (fmt.hasProperty(QTextFormat::ForegroundBrush))
+            element.setAttribute(QStringLiteral("color"), colorText(fmt.foreground()));
+        if (fmt.hasProperty(QTextFormat::BackgroundBrush))
+            element.setAttribute(QStringLiteral("bg_color"), colorText(fmt.background()));
+        element.setAttribute(QStringLiteral("weight"),
+                             fmt.fontWeight() >= QFont::Bold ? QStringLiteral("Bold") : QStringLiteral("Normal"));
+        for (const QString& text : patterns(Group(g))) {
+            QDomElement pattern = document.createElement(QStringLiteral("pattern"));
+            pattern.appendChild(document.createTextNode(text));
+            element.appendChild(pattern);
+        }
+        root.appendChild(element);
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(document.toByteArray(2));
+    return file.commit();
+}

@@ -1,0 +1,69 @@
+#include "tools/dragtoolsupport.h"
+
+#include <QPainter>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace DragToolSupport {
+
+namespace {
+
+struct StyleName
+{
+    const char* name;
+    Qt::PenStyle style;
+};
+
+const StyleName StyleNames[] = {
+    { "Solid", Qt::SolidLine },
+    { "Dash", Qt::DashLine },
+    { "Dot", Qt::DotLine },
+    { "Dash Dot", Qt::DashDotLine },
+    { "Dash Dot Dot", Qt::DashDotDotLine },
+};
+
+} // namespace
+
+Qt::PenStyle penStyleFromName(const QString& name)
+{
+    for (const StyleName& entry : StyleNames) {
+        if (name == QLatin1String(entry.name))
+            return entry.style;
+    }
+    return Qt::NoPen;
+}
+
+void readLineKeys(QSettings& settings, const QString& group, int defaultWidth, QPen& pen)
+{
+    const int width = settings.value(group + QStringLiteral("/LineWidth"), defaultWidth).toInt();
+    pen.setWidth(std::max(0, width));
+    const Qt::PenStyle style = penStyleFromName(
+        settings.value(group + QStringLiteral("/LineStyle"), QStringLiteral("Solid")).toString());
+    if (style != Qt::NoPen)
+        pen.setStyle(style);
+}
+
+QPixmap crossPixmap(int width, int height, const QPen& pen)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const int c = CursorHotSpot;
+    for (int i = 0; i <= 3; ++i) {
+        QColor colour = pen.color();
+        colour.setAlphaF(float(i * 0.25));
+        painter.setPen(QPen(colour, 1));
+        painter.drawPoint(c + 1 + i, c);
+        painter.drawPoint(c - 1 - i, c);
+        painter.drawPoint(c, c + 1 + i);
+        painter.drawPoint(c, c - 1 - i);
+    }
+    QPen centre = pen;
+    centre.setWidth(1);
+    painter.setPen(centre);
+    painter.drawPoint(c, c);
+    return pixmap;
+}
+
+} // namespace DragToolSupport

@@ -1,0 +1,384 @@
+#include "znl/znlattributes.h"
+
+#include <QDomAttr>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFontInfo>
+#include <QGraphicsItem>
+#include <QLocale>
+#include <QtEndian>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <cstring>
+
+namespace Znl {
+
+namespace {
+
+const QString EncodingAttribute = QStringLiteral("encoding");
+const QString Base64Utf16 = QStringLiteral("utf16le-base64");
+
+bool isXmlWhiteSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool isWhiteSpaceOnly(const QString& text)
+{
+    for (QChar c : text) {
+        if (!isXmlWhiteSpace(c))
+            return false;
+    }
+    return true;
+}
+
+// Characters XML 1.0 allows: tab, line feed, carriage return, U+0020..U+D7FF, U+E000..U+FFFD
+// and, as surrogate pairs, U+10000..U+10FFFF. Calls visit(index, length, allowed) per character.
+template<typename Visit>
+void scanXmlChars(const QString& text, Visit visit)
+{
+    const int n = int(text.size());
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+                visit(i, 2, true);
+                ++i;
+            } else {
+                visit(i, 1, false);
+            }
+            continue;
+        }
+        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+                             || (c >= 0xE000 && c <= 0xFFFD);
+        visit(i, 1, allowed);
+    }
+}
+
+bool needsEncoding(const QString& text, TextForm form)
+{
+    if (!isXmlText(text))
+        return true;
+    if (form == TextForm::Cdata)
+        return text.contains(u'\r'); // parsers turn it into a line feed inside CDATA
+    return !text.isEmpty() && isWhiteSpaceOnly(text); // parsers drop such text nodes
+}
+
+QString encodeUtf16(const QString& text)
+{
+    QByteArray raw(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        qToLittleEndian<quint16>(text.at(i).unicode(), raw.data() + 2 * i);
+    return QString::fromLatin1(raw.toBase64());
+}
+
+QString decodeUtf16(const QString& encoded)
+{
+    const QByteArray raw = QByteArray::fromBase64(encoded.toLatin1());
+    const qsizetype units = raw.size() / 2;
+    QString text(units, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < units; ++i)
+        out[i] = QChar(qFromLittleEndian<quint16>(raw.constData() + 2 * i));
+    return text;
+}
+
+} // namespace
+
+int parseInt(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+double parseCoordinate(const QString& text)
+{
+    return parseCoordinate(QStringView(text));
+}
+
+namespace {
+
+// The plain decimal forms that the writer produces ("12", "-3.125", "1e+20"), converted without
+// the toolkit's locale machinery: a document holds hundreds of thousands of them. The result is
+// the toolkit's for these forms (the correctly rounded double, then narrowed to float); false
+// for any other text, which then takes the toolkit's own way.
+bool parsePlainNumber(QStringView text, float* result)
+{
+    const qsizetype n = text.size();
+    if (n == 0 || n > 64)
+        return false;
+    char buffer[64];
+    qsizetype i = 0;
+    auto digits = [&]() {
+        const qsizetype start = i;
+        while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9') {
+            buffer[i] = char(text.at(i).unicode());
+            ++i;
+        }
+        return i > start;
+    };
+    if (text.at(0) == u'-') {
+        buffer[0] = '-';
+        i = 1;
+    }
+    if (!digits())
+        return false;
+    if (i < n && text.at(i) == u'.') {
+        buffer[i++] = '.';
+        if (!digits())
+            return false;
+    }
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        buffer[i++] = 'e';
+        if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+            buffer[i] = char(text.at(i).unicode());
+            ++i;
+        }
+        if (!digits())
+            return false;
+    }
+    if (i != n)
+        return false;
+    double value = 0.0;
+    const std::from_chars_result parsed = std::from_chars(buffer, buffer + n, value);
+    if (parsed.ec != std::errc() || parsed.ptr != buffer + n)
+        return false;
+    // Narrowed as the toolkit narrows: out of float range is no number.
+    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+        *result = 0.0f;
+    else
+        *result = float(value);
+    return true;
+}
+
+} // namespace
+
+double parseCoordinate(QStringView text)
+{
+    text = text.trimmed();
+    float value = 0.0f;
+    if (!parsePlainNumber(text, &value)) {
+        bool ok = false;
+        value = text.toFloat(&ok);
+        if (!ok)
+            return 0.0;
+    }
+    if (!std::isfinite(value))
+        return 0.0;
+    return qBound(-CoordinateLimit, double(value), CoordinateLimit);
+}
+
+QString readString(const QDomElement& element, const QString& name, const QString& defaultValue)
+{
+    return element.attribute(name, defaultValue).trimmed();
+}
+
+int readInt(const QDomElement& element, const QString& name, int defaultValue)
+{
+    const QDomAttr attribute = QDomElement(element).attributeNode(name);
+    return attribute.isNull() ? defaultValue : parseInt(attribute.value());
+}
+
+int readBoundedInt(const QDomElement& element, const QString& name, int defaultValue, int minimum,
+                   int maximum)
+{
+    return qBound(minimum, readInt(element, name, defaultValue), maximum);
+}
+
+double readCoordinate(const QDomElement& element, const QString& name, double defaultValue)
+{
+    const QDomAttr attribute = QDomElement(element).attributeNode(name);
+    return attribute.isNull() ? defaultValue : parseCoordinate(attribute.value());
+}
+
+bool readYesNo(const QDomElement& element, const QString& name, bool defaultValue)
+{
+    const QDomAttr attribute = QDomElement(element).attributeNode(name);
+    return attribute.isNull() ? defaultValue
+                              : attribute.value().trimmed() == QLatin1String("yes");
+}
+
+QColor readColor(const QDomElement& element, const QString& prefix)
+{
+    const int red = readBoundedInt(element, prefix + QLatin1String("red"), 0, 0, 255);
+    const int green = readBoundedInt(element, prefix + QLatin1String("green"), 0, 0, 255);
+    const int blue = readBoundedInt(element, prefix + QLatin1String("blue"), 0, 0, 255);
+    const int alpha = readBoundedInt(element, prefix + QLatin1String("alpha"), 255, 0, 255);
+    return QColor(red, green, blue, alpha);
+}
+
+QPointF readPosition(const QDomElement& element)
+{
+    return QPointF(readCoordinate(element, QStringLiteral("pos_x")),
+                   readCoordinate(element, QStringLiteral("pos_y")));
+}
+
+bool readAntialiasing(const QDomElement& element)
+{
+    return readInt(element, QStringLiteral("antialias"), 1) != 0;
+}
+
+QPen readPen(const QDomElement& element, const QString& colorPrefix, bool withStyle)
+{
+    QPen pen(readColor(element, colorPrefix));
+    pen.setWidth(readBoundedInt(element, QStringLiteral("w"), 0, 0, MaxPenWidth));
+    Qt::PenStyle style = Qt::SolidLine;
+    if (withStyle) {
+        const int number = readInt(element, QStringLiteral("pen_style"), int(Qt::SolidLine));
+        if (number >= int(Qt::NoPen) && number <= int(Qt::DashDotDotLine))
+            style = Qt::PenStyle(number);
+    }
+    pen.setStyle(style);
+    return pen;
+}
+
+int readFontSize(const QDomElement& element, const QString& name, int defaultSize)
+{
+    const int size = readInt(element, name, defaultSize);
+    return (size >= MinFontSize && size <= MaxFontSize) ? size : defaultSize;
+}
+
+QFont readFont(const QDomElement& element, const QString& familyName, const QString& sizeName,
+               const QString& defaultFamily, int defaultSize)
+{
+    return QFont(readString(element, familyName, defaultFamily),
+                 readFontSize(element, sizeName, defaultSize));
+}
+
+QString readText(const QDomElement& element)
+{
+    if (element.attribute(EncodingAttribute) == Base64Utf16)
+        return decodeUtf16(element.text());
+    return element.text();
+}
+
+QString readChildText(const QDomElement& parent, const QString& childName)
+{
+    const QDomElement child = parent.firstChildElement(childName);
+    return child.isNull() ? QString() : readText(child);
+}
+
+void writeString(QDomElement& element, const QString& name, const QString& value)
+{
+    element.setAttribute(name, xmlSafeText(value));
+}
+
+void writeInt(QDomElement& element, const QString& name, int value)
+{
+    element.setAttribute(name, value);
+}
+
+void writeCoordinate(QDomElement& element, const QString& name, double value)
+{
+    // The shortest digits that read back as the same double: exact, and no longer than needed
+    // (the toolkit's own double setter always writes 17 significant digits).
+    element.setAttribute(name, QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+void writeYesNo(QDomElement& element, const QString& name, bool value)
+{
+    element.setAttribute(name, value ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+void writeColor(QDomElement& element, const QString& prefix, const QColor& color)
+{
+    element.setAttribute(prefix + QLatin1String("red"), color.red());
+    element.setAttribute(prefix + QLatin1String("green"), color.green());
+    element.setAttribute(prefix + QLatin1String("blue"), color.blue());
+    element.setAttribute(prefix + QLatin1String("alpha"), color.alpha());
+}
+
+void writePosition(QDomElement& element, const QPointF& position)
+{
+    writeCoordinate(element, QStringLiteral("pos_x"), position.x());
+    writeCoordinate(element, QStringLiteral("pos_y"), position.y());
+}
+
+void writeAntialiasing(QDomElement& element, bool on)
+{
+    element.setAttribute(QStringLiteral("antialias"), on ? 1 : 0);
+}
+
+void writePen(QDomElement& element, const QPen& pen, const QString& colorPrefix, bool withStyle)
+{
+    element.setAttribute(QStringLiteral("w"), pen.width());
+    if (withStyle)
+        element.setAttribute(QStringLiteral("pen_style"), int(pen.style()));
+    writeColor(element, colorPrefix, pen.color());
+}
+
+int fontPointSize(const QFont& font)
+{
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    return QFontInfo(font).pointSize();
+}
+
+void writeFont(QDomElement& element, const QString& familyName, const QString& sizeName,
+               const QFont& font)
+{
+    writeString(element, familyName, font.family());
+    element.setAttribute(sizeName, fontPointSize(font));
+}
+
+void appendText(QDomDocument& document, QDomElement& element, const QString& text, TextForm form)
+{
+    if (needsEncoding(text, form)) {
+        element.setAttribute(EncodingAttribute, Base64Utf16);
+        element.appendChild(document.createTextNode(encodeUtf16(text)));
+        return;
+    }
+    if (form == TextForm::TextNode) {
+        element.appendChild(document.createTextNode(text));
+        return;
+    }
+    // "]]>" would close the section: end it after "]]" and go on with ">" in the next one.
+    const QString terminator = QStringLiteral("]]>");
+    qsizetype start = 0;
+    for (qsizetype at = text.indexOf(terminator); at >= 0; at = text.indexOf(terminator, at + 1)) {
+        element.appendChild(document.createCDATASection(text.mid(start, at + 2 - start)));
+        start = at + 2;
+    }
+    element.appendChild(document.createCDATASection(text.mid(start)));
+}
+
+QDomElement appendTextElement(QDomDocument& document, QDomElement& parent, const QString& name,
+                              const QString& text, TextForm form)
+{
+    QDomElement child = document.createElement(name);
+    appendText(document, child, text, form);
+    parent.appendChild(child);
+    return child;
+}
+
+bool isXmlText(const QString& text)
+{
+    bool clean = true;
+    scanXmlChars(text, [&clean](int, int, bool allowed) { clean = clean && allowed; });
+    return clean;
+}
+
+QString xmlSafeText(const QString& text)
+{
+    if (isXmlText(text))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    scanXmlChars(text, [&](int index, int length, bool allowed) {
+        if (allowed)
+            result.append(text.mid(index, length));
+    });
+    return result;
+}
+
+Scale itemScale(const QGraphicsItem& item)
+{
+    const QTransform transform = item.sceneTransform();
+    return Scale{ transform.m11(), transform.m22() };
+}
+
+} // namespace Znl

@@ -1,0 +1,376 @@
+// The ZNL reader and writer of the file layer: an annotated page as one XML document holding the
+// page's text (or the link to its image), its font, the type of the file it came from and one
+// element per annotation. Each annotation class writes and reads its own element; this file
+// keeps the envelope around them.
+#include "pages/iosystem.h"
+
+#include "annotations/activeelement.h"
+#include "annotations/annotation.h"
+#include "annotations/annotationsupport.h"
+#include "annotations/bracketann.h"
+#include "annotations/ellipseann.h"
+#include "annotations/lineann.h"
+#include "core/logger.h"
+#include "annotations/markerline.h"
+#include "pages/page.h"
+#include "annotations/penline.h"
+#include "core/prompt.h"
+#include "annotations/rectangleann.h"
+#include "annotations/strokeitem.h"
+#include "annotations/textboxann.h"
+#include "znl/znlattributes.h"
+#include "znl/znlbackgroundparse.h"
+#include "znl/znlstream.h"
+
+#include <QDomComment>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QList>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// File markers. Stored documents are recognised by them: never change them.
+const QString DocumentTypeName = QStringLiteral("Folion_2008");
+const QString RootName = QStringLiteral("Folion-xml");
+const QString TypeAttribute = QStringLiteral("folion_type");
+const QString TypeValue = QStringLiteral("v12042008");
+const QString NoTypeValue = QStringLiteral("not_folion_type");
+const QString FileComment = QStringLiteral("This file was generated automatically. Do not modify it!");
+const QString TextContents = QStringLiteral("text_contents");
+const QString ImageContents = QStringLiteral("img_contents");
+const QString ImageLink = QStringLiteral("img_file_link");
+const QString NoImageLink = QStringLiteral("[NULL]");
+const QString NoFileType = QStringLiteral("[null_type]");
+
+// The page's file type becomes part of the path of its syntax definition: a value that would
+// lead out of the syntax folder is no suffix.
+QString fileTypeFrom(const QDomElement& root)
+{
+    const QString type = Znl::readString(root, QStringLiteral("file_type"), NoFileType);
+    if (type.contains(QLatin1Char('/')) || type.contains(QLatin1Char('\\')) || type.contains(QChar(0))
+        || type.startsWith(QLatin1String("..")))
+        return NoFileType;
+    return type;
+}
+
+// "1\n2\n...n\n" for n lines.
+QString lineNumbersFor(qsizetype lines)
+{
+    QString numbers;
+    numbers.reserve(lines * (QString::number(lines).size() + 1));
+    for (qsizetype n = 1; n <= lines; ++n) {
+        numbers += QString::number(n);
+        numbers += QLatin1Char('\n');
+    }
+    return numbers;
+}
+
+// The whole file as text, built in memory before anything is written. False when something on
+// the page cannot be put into XML that reads back.
+bool writeDocument(Page* page, QByteArray* bytes, QString* error)
+{
+    Znl::DocumentWriter writer;
+    writer.writeDocumentType(DocumentTypeName);
+
+    QDomDocument document;
+    QDomElement root = document.createElement(RootName);
+    root.setAttribute(TypeAttribute, TypeValue);
+    if (page->documentType() == TextDocument) {
+        Znl::writeCoordinate(root, QStringLiteral("width"), page->documentWidth());
+        Znl::writeCoordinate(root, QStringLiteral("height"), page->documentHeight());
+        Znl::writeFont(root, QStringLiteral("font_family"), QStringLiteral("font_size"), page->documentFont());
+    } else {
+        const QRectF area = page->sceneRect();
+        Znl::writeCoordinate(root, QStringLiteral("width"), area.width());
+        Znl::writeCoordinate(root, QStringLiteral("height"), area.height());
+    }
+    Znl::writeString(root, QStringLiteral("file_type"), page->fileType());
+    writer.openElement(root, 0);
+
+    // The root's children are made one at a time in a holder of their own and written out at
+    // once, so the document never holds more than one of them.
+    {
+        QDomElement holder = document.createElement(QStringLiteral("holder"));
+        holder.appendChild(document.createComment(FileComment));
+        if (page->documentType() == TextDocument) {
+            Znl::appendTextElement(document, holder, TextContents, AnnotationSupport::plainText(page->document()),
+                                   Znl::TextForm::Cdata);
+        } else {
+            QDomElement image = document.createElement(ImageContents);
+            Znl::writeString(image, ImageLink, page->imagePath());
+            holder.appendChild(image);
+        }
+        for (QDomNode node = holder.firstChild(); !node.isNull(); node = node.nextSibling())
+            writer.writeNode(node, 1);
+    }
+
+    // Bottom to top: the reader adds them in file order, each new one above the last, so the
+    // reloaded page stacks them as they were. Hidden annotations are written like the others.
+    const QList<QGraphicsItem*> items = page->items(Qt::AscendingOrder);
+    for (QGraphicsItem* item : items) {
+        if (item->parentItem())
+            continue; // parts of another item are written by their owner
+        Annotation* annotation = Annotation::fromItem(item);
+        if (!annotation)
+            continue;
+        if (auto* stroke = dynamic_cast<StrokeItem*>(annotation)) {
+            // Strokes are most of a document: their points go straight into the text.
+            writer.writeElementWithPoints(stroke->createElement(document), stroke->storedPoints(), 1);
+            continue;
+        }
+        QDomElement holder = document.createElement(QStringLiteral("holder"));
+        annotation->saveToXml(document, holder);
+        for (QDomNode node = holder.firstChild(); !node.isNull(); node = node.nextSibling())
+            writer.writeNode(node, 1);
+    }
+    (traceLog << " all annotations saved").endLine();
+    writer.closeElement(RootName, 0);
+
+    if (!writer.ok()) {
+        *error = writer.error();
+        return false;
+    }
+    *bytes = writer.toUtf8();
+    return true;
+}
+
+// A new annotation item for an element name of the format, or null for any other name.
+QGraphicsItem* createItem(const QString& name)
+{
+    if (name == QLatin1String("pen_line"))
+        return new PenLine;
+    if (name == QLatin1String("marker_line"))
+        return new MarkerLine;
+    if (name == QLatin1String("bracket"))
+        return new BracketAnn;
+    if (name == QLatin1String("line"))
+        return new LineAnn;
+    if (name == QLatin1String("ellipse"))
+        return new EllipseAnn;
+    if (name == QLatin1String("rectangle"))
+        return new RectangleAnn;
+    if (name == QLatin1String("text_box"))
+        return new TextBoxAnn;
+    if (name == QLatin1String("active_tag"))
+        return new ActiveElement;
+    return nullptr;
+}
+
+// The page's progress bar, moved only when the shown percentage changes.
+class Progress
+{
+public:
+    explicit Progress(Page* page) : m_page(page) {}
+    void set(int percent)
+    {
+        if (percent != m_shown) {
+            m_shown = percent;
+            m_page->setProgress(percent);
+        }
+    }
+
+private:
+    Page* m_page;
+    int m_shown = -1;
+};
+
+} // namespace
+
+bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
+{
+    (traceLog << "Save ZNL file").endLine();
+    if (!page)
+        return false;
+
+    QByteArray bytes;
+    QString error;
+    if (!writeDocument(page, &bytes, &error)) {
+        // Never expected: every text goes through encodings that XML can hold. Should it happen,
+        // the old file stays as it was rather than being replaced by one that cannot be opened.
+        Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
+                        tr("Can't save file %1.\nThe document could not be written in a form that reads back.")
+                            .arg(fileName));
+        (traceLog << " ZNL document would not read back: " << error.toUtf8()).endLine();
+        return false;
+    }
+
+    // Written beside the old file and renamed over it once every byte is out, so a full disk or
+    // a failed write leaves the old file whole.
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Text)
+                         && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        const int code = int(file.error());
+        file.cancelWriting();
+        Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
+                        tr("Can't save file %1.\nError code: ").arg(fileName) + QString::number(code));
+        (traceLog << " cannot save an ZNL file, code: " << double(code)).endLine();
+        return false;
+    }
+    (traceLog << " <=>").endLine();
+    return true;
+}
+
+bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
+{
+    (traceLog << "Load ZNL file").endLine();
+    if (!page)
+        return false;
+    page->resetProgress();
+    if (refuseIrregularFile(fileName))
+        return false;
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompt::warning(nullptr, tr("Quibbet 7 I/O Error"), tr("Cannot open file %1!").arg(fileName));
+        (traceLog << " cannot open").endLine();
+        return false;
+    }
+    if (file.size() > MaxTextFileSize) {
+        Prompt::warning(nullptr, tr("Quibbet 7 I/O Error"),
+                        tr("Cannot open file %1!\nThe file is too large.").arg(fileName));
+        (traceLog << " file too large").endLine();
+        return false;
+    }
+    // The file is parsed on a worker thread while the annotations are made here from what it has
+    // read so far. Nothing touches the page before the whole file is known to be well-formed: a
+    // damaged one changes nothing.
+    Znl::BackgroundParse parse(file.readAll());
+    file.close();
+    const QDomElement root = parse.root();
+    if (root.isNull() || Znl::readString(root, TypeAttribute, NoTypeValue) == NoTypeValue) {
+        if (!parse.finish()) {
+            Prompt::warning(nullptr, tr("Quibbet 7 Parse Error"), tr("Wrong format of ZNL file %1!").arg(fileName));
+            (traceLog << " wrong format").endLine();
+            return false;
+        }
+        // Well-formed XML, but no document of ours: show its source.
+        page->setFileType(fileTypeFrom(root));
+        return loadTextFile(page, fileName);
+    }
+
+    // What the file holds, in file order: the page's contents and the annotations, made but not
+    // yet on the page, and a step for each other child of the root (they count for the progress).
+    struct Step
+    {
+        enum Kind { Other, Text, Image, Annotation } kind;
+        QString value; // the text, or the link to the image
+        std::unique_ptr<QGraphicsItem> item;
+    };
+    std::vector<Step> steps;
+    const QPointF margins(page->marginX(), page->marginY());
+    // The batches are kept until the end: freeing the worker's memory here while it is still
+    // allocating makes both threads wait on the allocator. Then they are freed in the background.
+    std::vector<Znl::BackgroundParse::Batch> batches;
+    Znl::BackgroundParse::Batch batch;
+    while (parse.takeBatch(&batch)) {
+        for (const Znl::ParsedDocument::Child& child : std::as_const(batch.children)) {
+            const QDomElement& element = child.element;
+            if (element.isNull()) {
+                steps.push_back({Step::Other, QString(), nullptr}); // a comment or text between the elements
+                continue;
+            }
+            const QString name = element.tagName();
+            if (name == TextContents) {
+                steps.push_back({Step::Text, Znl::readText(element), nullptr});
+                continue;
+            }
+            if (name == ImageContents) {
+                steps.push_back({Step::Image, Znl::readString(element, ImageLink, NoImageLink), nullptr});
+                continue;
+            }
+            std::unique_ptr<QGraphicsItem> item(createItem(name));
+            if (!item) {
+                steps.push_back({Step::Other, QString(), nullptr}); // not an element of the format
+                continue;
+            }
+            // Flags first, then the element (an editable text box would otherwise lay its text
+            // out once more for the text cursor).
+            if (auto* tag = qgraphicsitem_cast<ActiveElement*>(item.get())) {
+                tag->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                              | QGraphicsItem::ItemIsFocusable);
+            } else {
+                AnnotationSupport::makeMovableAndSelectable(item.get());
+                if (auto* textBox = qgraphicsitem_cast<TextBoxAnn*>(item.get()))
+                    textBox->setTextInteractionFlags(Qt::TextEditorInteraction);
+            }
+            if (child.isStroke)
+                static_cast<StrokeItem*>(Annotation::fromItem(item.get()))->loadFromXml(element, child.points);
+            else
+                Annotation::fromItem(item.get())->loadFromXml(element, margins);
+            steps.push_back({Step::Annotation, QString(), std::move(item)});
+        }
+        batches.push_back(std::exchange(batch, Znl::BackgroundParse::Batch()));
+    }
+    if (!parse.succeeded()) {
+        // The annotations made so far go with the steps.
+        Prompt::warning(nullptr, tr("Quibbet 7 Parse Error"), tr("Wrong format of ZNL file %1!").arg(fileName));
+        (traceLog << " wrong format").endLine();
+        return false;
+    }
+    const int total = int(steps.size());
+    (traceLog << " total # of elements: " << double(total)).endLine();
+
+    page->setFileType(fileTypeFrom(root));
+    page->setDocumentFont(Znl::readFont(root, QStringLiteral("font_family"), QStringLiteral("font_size"),
+                                        QStringLiteral("Courier"), 10));
+    QList<ActiveElement*> tags;
+    Progress progress(page);
+    for (int index = 0; index < total; ++index) {
+        progress.set(int(double(index) / double(total) * 100.0));
+        Step& step = steps[size_t(index)];
+        switch (step.kind) {
+        case Step::Other:
+            break;
+        case Step::Text:
+            page->setTextContents(fileName, step.value, lineNumbersFor(step.value.count(QLatin1Char('\n')) + 1));
+            break;
+        case Step::Image: {
+            const QString& link = step.value;
+            if (link == NoImageLink) {
+                Prompt::warning(nullptr, tr("Quibbet 7 I/O Error"),
+                                tr("Link to image file [%1] doesn't exist!").arg(link));
+                (traceLog << " no link to img").endLine();
+                return false;
+            }
+            // A pipe or a device would block the image reader; such a link is shown as missing.
+            if (refuseIrregularFile(link))
+                break;
+            if (!page->setImageContents(fileName, link) && page->documentType() == ImageDocument) {
+                // The picture is missing: the page keeps the size it had, so its annotations stay
+                // where they were.
+                const double width = Znl::readCoordinate(root, QStringLiteral("width"));
+                const double height = Znl::readCoordinate(root, QStringLiteral("height"));
+                if (width > 0 && height > 0)
+                    page->setSceneRect(0, 0, width, height);
+            }
+            break;
+        }
+        case Step::Annotation: {
+            QGraphicsItem* item = step.item.release();
+            if (auto* tag = qgraphicsitem_cast<ActiveElement*>(item))
+                tags.append(tag);
+            // Straight into the scene: what a file holds is no edit that Undo could take back.
+            page->addItem(item);
+            break;
+        }
+        }
+    }
+    progress.set(100);
+
+    // Only a page that loaded completely tells the active-tags list about its tags: a failed load
+    // is thrown away with its items, and nothing may keep pointing at them.
+    for (ActiveElement* tag : std::as_const(tags))
+        page->registerActiveElement(tag);
+    Znl::BackgroundParse::discard(std::move(batches));
+    (traceLog << " <=>").endLine();
+    return true;
+}
