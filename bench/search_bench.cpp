@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int lines = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     // The end of a search is told in a message box; here nobody needs to read it.
-    Prompt::setResponder([](const PromptRequest&) { return PromptAnswer { QMessageBox::Ok, {}, {} }; });
+    Prompt::setResponder([](const PromptRequest&) { PromptAnswer answer; answer.button = QMessageBox::Ok; return answer; });
 
     QString text;
     for (int n = 1; n <= lines; ++n) {

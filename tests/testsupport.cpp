@@ -56,8 +56,12 @@ PromptRecorder::PromptRecorder(QMessageBox::StandardButton defaultButton)
 {
     Prompt::setResponder([this](const PromptRequest& request) {
         requests.append(request);
-        if (!m_queue.isEmpty())
-            return m_queue.takeFirst();
+        if (!m_queue.isEmpty()) {
+            Queued next = m_queue.takeFirst();
+            if (next.dialogHandler && request.kind == PromptRequest::DialogRun)
+                next.answer.result = next.dialogHandler(request.dialog);
+            return next.answer;
+        }
         PromptAnswer answer;
         answer.button = m_default;
         return answer;
@@ -73,7 +77,7 @@ void PromptRecorder::answer(QMessageBox::StandardButton button)
 {
     PromptAnswer a;
     a.button = button;
-    m_queue.append(a);
+    enqueue(a);
 }
 
 void PromptRecorder::answerFiles(const QStringList& files, const QString& selectedFilter)
@@ -81,7 +85,41 @@ void PromptRecorder::answerFiles(const QStringList& files, const QString& select
     PromptAnswer a;
     a.files = files;
     a.selectedFilter = selectedFilter;
-    m_queue.append(a);
+    enqueue(a);
+}
+
+void PromptRecorder::answerText(const QString& text)
+{
+    PromptAnswer a;
+    a.accepted = true;
+    a.text = text;
+    enqueue(a);
+}
+
+void PromptRecorder::answerFont(const QFont& font)
+{
+    PromptAnswer a;
+    a.accepted = true;
+    a.font = font;
+    enqueue(a);
+}
+
+void PromptRecorder::answerColor(const QColor& color)
+{
+    PromptAnswer a;
+    a.accepted = color.isValid();
+    a.color = color;
+    enqueue(a);
+}
+
+void PromptRecorder::answerCancel()
+{
+    enqueue(PromptAnswer());
+}
+
+void PromptRecorder::answerDialog(std::function<int(QDialog*)> handler)
+{
+    m_queue.append(Queued{PromptAnswer(), std::move(handler)});
 }
 
 bool PromptRecorder::asked(const QString& title, const QString& text) const

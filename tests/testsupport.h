@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 class Tavrin;
@@ -44,6 +45,14 @@ public:
 
     void answer(QMessageBox::StandardButton button);
     void answerFiles(const QStringList& files, const QString& selectedFilter = QString());
+    // Text input, font and colour dialogs: OK with this value (cancel: answerCancel()).
+    void answerText(const QString& text);
+    void answerFont(const QFont& font);
+    void answerColor(const QColor& color);
+    void answerCancel();
+    // A run of one of the program's own dialogs: the handler gets the dialog, may fill it in,
+    // and returns what exec() would (QDialog::Accepted or QDialog::Rejected).
+    void answerDialog(std::function<int(QDialog*)> handler);
 
     QList<PromptRequest> requests;
     int count() const { return requests.size(); }
@@ -51,7 +60,13 @@ public:
     bool asked(const QString& title, const QString& text = QString()) const;
 
 private:
-    QList<PromptAnswer> m_queue;
+    struct Queued
+    {
+        PromptAnswer answer;
+        std::function<int(QDialog*)> dialogHandler;
+    };
+    void enqueue(const PromptAnswer& answer) { m_queue.append(Queued{answer, {}}); }
+    QList<Queued> m_queue;
     QMessageBox::StandardButton m_default;
 };
 

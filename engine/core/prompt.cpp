@@ -1,6 +1,10 @@
 #include "core/prompt.h"
 
+#include <QDialog>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 
 namespace {
 Prompt::Responder& responder()
@@ -143,4 +147,69 @@ QString Prompt::getSaveFileName(QWidget* parent, const QString& caption, const Q
 QString Prompt::getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory)
 {
     return files(PromptRequest::ExistingDirectory, parent, caption, directory, QString(), nullptr).value(0);
+}
+
+QString Prompt::getText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok)
+{
+    if (responder()) {
+        PromptRequest request;
+        request.kind = PromptRequest::TextInput;
+        request.parent = parent;
+        request.title = title;
+        request.text = label;
+        request.textValue = text;
+        const PromptAnswer answer = responder()(request);
+        if (ok)
+            *ok = answer.accepted;
+        return answer.accepted ? answer.text : QString();
+    }
+    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
+}
+
+QFont Prompt::getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title)
+{
+    if (responder()) {
+        PromptRequest request;
+        request.kind = PromptRequest::FontChoice;
+        request.parent = parent;
+        request.title = title;
+        request.font = initial;
+        const PromptAnswer answer = responder()(request);
+        if (ok)
+            *ok = answer.accepted;
+        return answer.accepted ? answer.font : initial;
+    }
+    return title.isEmpty() ? QFontDialog::getFont(ok, initial, parent)
+                           : QFontDialog::getFont(ok, initial, parent, title);
+}
+
+QColor Prompt::getColor(const QColor& initial, QWidget* parent, const QString& title,
+                        QColorDialog::ColorDialogOptions options)
+{
+    if (responder()) {
+        PromptRequest request;
+        request.kind = PromptRequest::ColorChoice;
+        request.parent = parent;
+        request.title = title;
+        request.color = initial;
+        request.colorOptions = options;
+        const PromptAnswer answer = responder()(request);
+        return answer.accepted ? answer.color : QColor();
+    }
+    return QColorDialog::getColor(initial, parent, title, options);
+}
+
+int Prompt::exec(QDialog* dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (responder()) {
+        PromptRequest request;
+        request.kind = PromptRequest::DialogRun;
+        request.parent = dialog->parentWidget();
+        request.title = dialog->windowTitle();
+        request.dialog = dialog;
+        return responder()(request).result;
+    }
+    return dialog->exec();
 }
