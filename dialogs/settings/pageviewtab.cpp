@@ -15,11 +15,16 @@
 
 namespace {
 
+// The standard sizes; the default size of new pages is selected until a load selects another,
+// so a stored size that is not listed shows (and is stored on OK) as that default.
 void fillSizes(QComboBox* box)
 {
     const QList<int> sizes = QFontDatabase::standardSizes();
     for (int size : sizes)
         box->addItem(QString::number(size));
+    const int index = box->findText(QStringLiteral("10"), Qt::MatchExactly);
+    if (index >= 0)
+        box->setCurrentIndex(index);
 }
 
 // Selects the entry that shows the number; a number that is not listed leaves the selection.
