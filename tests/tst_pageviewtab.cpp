@@ -119,6 +119,11 @@ void PageViewTabTest::nothingStored()
     // Without a current page the lower boxes have nothing to act on.
     QVERIFY(!child<QFontComboBox>("currFontFamilyComboBox")->isEnabled());
 
+    // No Windows-only family anywhere: every text uses the desktop's family.
+    for (QWidget* widget : tab->findChildren<QWidget*>()) {
+        if (!qobject_cast<QFontComboBox*>(widget->parentWidget()))
+            QVERIFY2(widget->font().family() == QApplication::font().family(), qPrintable(widget->objectName()));
+    }
     // The titles use the desktop's family, at 9 points bold.
     for (const char* name : { "pageViewLabel", "currPageViewLabel" }) {
         const QFont font = child<QLabel>(name)->font();

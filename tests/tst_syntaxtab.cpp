@@ -75,6 +75,7 @@ private slots:
     void startState();
     void listsTheFolderAndSkipsWhatItCannotRead();
     void editedRuleReachesPagesOpenedAfterwards();
+    void currentPageTakesTheEditAfterOk();
     void hostileExtensionsAreRefused_data();
     void hostileExtensionsAreRefused();
     void extensionsDifferingInCaseAreDistinct();
@@ -255,6 +256,28 @@ void SyntaxTabTest::editedRuleReachesPagesOpenedAfterwards()
     QCOMPARE(again->formatFor(0, 3)->background().color(), QColor("#ffffcc"));
     QCOMPARE(again->formatFor(0, 1)->foreground().color(), QColor(Qt::blue));
     QVERIFY(!again->isModified(0));
+}
+
+void SyntaxTabTest::currentPageTakesTheEditAfterOk()
+{
+    env->writeFile("sys/sysr/sn/cpp.xml", cppDefinition);
+    env->writeFile("main.cpp", "int frob;\n");
+    auto window = env->makeMainWindow({ env->path("main.cpp") });
+    Page* page = window->currentPage();
+    QVERIFY(page && page->syntaxHighlighter());
+    PromptRecorder prompts;
+    load();
+    elements()->setCurrentRow(0);
+    addPatterns(prompts, { "\\bfrob\\b" });
+    pickColor(prompts, QColor("#0a0b0c"));
+    save();
+    // What the main window does once the settings dialog is accepted.
+    window->updateCurrentState();
+    QCoreApplication::processEvents();
+    const QTextBlock block = page->document()->firstBlock();
+    QVERIFY(colouredAt(block, QColor("#0a0b0c"), 0, 3));
+    QVERIFY(colouredAt(block, QColor("#0a0b0c"), 4, 4));
+    QCOMPARE(prompts.count(), 3);
 }
 
 void SyntaxTabTest::hostileExtensionsAreRefused_data()
