@@ -13,7 +13,8 @@ void Ui_OtherSettPanel::setupUi(QWidget* OtherSettPanel)
     OtherSettPanel->resize(499, 417);
 
     vboxLayout = new QVBoxLayout(OtherSettPanel);
-    label_6 = iconLabel(OtherSettPanel, QStringLiteral("label_6"), QStringLiteral(":/images/qttoolbardialog/forward.png"));
+    label_6 = iconLabel(OtherSettPanel, QStringLiteral("label_6"),
+                        QStringLiteral(":/images/qttoolbardialog/forward.png"));
     exportLabel = titleLabel(OtherSettPanel, QStringLiteral("exportLabel"));
     titleRow = addTitleRow(vboxLayout, label_6, exportLabel);
 
