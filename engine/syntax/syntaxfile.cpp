@@ -147,12 +147,26 @@ void SyntaxFile::readElement(const QDomElement& element)
         list.append(pattern.text().trimmed());
 }
 
-bool SyntaxFile::save(const QString& path) const
+// A character that an XML 1.0 document cannot hold; a pattern with one would make the whole
+// definition unreadable.
+static bool holdsNonXmlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
+            return true;
+    }
+    return false;
+}
+
+QByteArray SyntaxFile::toXml() const
 {
     QDomDocument document(QStringLiteral("syntaxfile"));
     document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
                                                               QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = document.createElement(QStringLiteral("syntax"));
+    root.setAttribute(QStringLiteral("type"), QStringLiteral("syntaxfile"));
+    root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
     document.appendChild(root);
     for (int g = 0; g < GroupCount; ++g) {
         const QTextCharFormat& fmt = format(Group(g));
@@ -171,10 +185,66 @@ bool SyntaxFile::save(const QString& path) const
         }
         root.appendChild(element);
     }
+    return document.toByteArray(2);
+}
 
+bool SyntaxFile::save(const QString& path, QString* errorText) const
+{
+    auto fail = [errorText](const QString& why) {
+        if (errorText)
+            *errorText = why;
+        return false;
+    };
+    for (int g = 0; g < GroupCount; ++g) {
+        for (const QString& text : patterns(Group(g))) {
+            if (holdsNonXmlCharacter(text))
+                return fail(tr("The pattern \"%1\" holds a control character that a syntax file cannot hold.")
+                                .arg(text));
+        }
+    }
+
+    const QByteArray bytes = toXml();
+    // The new text goes into a temporary file beside the old one, which is replaced only when
+    // every byte is written; any failure leaves the old file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+bool SyntaxFile::readFile(const QString& fullPath, QString* errorText)
+{
+    for (int g = 0; g < GroupCount; ++g)
+        patterns(Group(g)).clear();
+    keywordFormat = foregroundFormat(Qt::red);
+    typeFormat = foregroundFormat(Qt::blue);
+    commentFormat = foregroundFormat(Qt::gray);
+    quotationFormat = foregroundFormat(Qt::darkGreen);
+
+    auto fail = [errorText](const QString& why) {
+        if (errorText)
+            *errorText = why;
         return false;
-    file.write(document.toByteArray(2));
-    return file.commit();
+    };
+    QFile file(fullPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    QDomDocument document(QStringLiteral("syntaxfile"));
+    QString parseError;
+    int line = 0;
+    if (!document.setContent(&file, &parseError, &line))
+        return fail(tr("line %1: %2").arg(line).arg(parseError));
+
+    m_fileName = QFileInfo(fullPath).fileName();
+    for (QDomElement element = document.documentElement().firstChildElement(QStringLiteral("element"));
+         !element.isNull(); element = element.nextSiblingElement(QStringLiteral("element")))
+        readElement(element);
+    return true;
 }

@@ -33,8 +33,15 @@ public:
     void readElement(const QDomElement& element);
 
     // Writes the definition to the given path in the form load() reads. The old file stays
-    // whole when writing fails.
-    bool save(const QString& path) const;
+    // whole when writing fails; then *errorText (when given) says why.
+    bool save(const QString& path, QString* errorText = nullptr) const;
+    // The definition as save() writes it.
+    QByteArray toXml() const;
+    // Reads the definition file at the full path into this object, which starts empty again
+    // (patterns cleared, formats back to the start state). Unlike load() it shows nothing: a
+    // missing, unreadable or malformed file gives false and *errorText (when given) says why,
+    // and the object is left in its start state.
+    bool readFile(const QString& fullPath, QString* errorText = nullptr);
 
     // The group names as they appear in a definition file, in group order.
     static QString groupName(Group group);

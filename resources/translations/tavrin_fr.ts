@@ -418,6 +418,53 @@
     </message>
 </context>
 <context>
+    <name>GroupDialog</name>
+    <message>
+        <source>Edit Patterns</source>
+        <translation>Modifier les motifs</translation>
+    </message>
+    <message>
+        <source>Patterns:</source>
+        <translation>Motifs :</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nouveau...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>New pattern</source>
+        <translation>Nouveau motif</translation>
+    </message>
+    <message>
+        <source>New element&apos;s pattern: </source>
+        <translation>Motif du nouvel élément : </translation>
+    </message>
+    <message>
+        <source>Edit pattern</source>
+        <translation>Modifier le motif</translation>
+    </message>
+    <message>
+        <source>Edit element&apos;s pattern: </source>
+        <translation>Motif de l&apos;élément : </translation>
+    </message>
+</context>
+<context>
     <name>IoSystem</name>
     <message>
         <location filename="../../engine/pages/iosystem.cpp" line="75"/>
@@ -1374,6 +1421,76 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>PageViewSettPanel</name>
+    <message>
+        <source>  Default page settings:</source>
+        <translation>  Paramètres de page par défaut :</translation>
+    </message>
+    <message>
+        <source>Font family:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>Couleur du texte :</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Couleur de fond :</translation>
+    </message>
+    <message>
+        <source>Show line numbers</source>
+        <translation>Afficher les numéros de ligne</translation>
+    </message>
+    <message>
+        <source>  Current page font settings:</source>
+        <translation>  Police de la page courante :</translation>
+    </message>
+</context>
+<context>
+    <name>PageViewTab</name>
+    <message>
+        <source>  Default page settings:</source>
+        <translation>  Paramètres de page par défaut :</translation>
+    </message>
+    <message>
+        <source>Font family:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>Couleur du texte :</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Couleur de fond :</translation>
+    </message>
+    <message>
+        <source>Show line numbers</source>
+        <translation>Afficher les numéros de ligne</translation>
+    </message>
+    <message>
+        <source>  Current page font settings:</source>
+        <translation>  Police de la page courante :</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Couleur de police</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+</context>
+<context>
     <name>PenSettPanel</name>
     <message>
         <location filename="../../dialogs/settings/pensettpanel.cpp" line="63"/>
@@ -2009,6 +2126,142 @@ Voulez-vous enregistrer les modifications ?</translation>
         <location filename="../../engine/syntax/syntaxfile.cpp" line="106"/>
         <source>Format of syntax file &apos;%1&apos; is wrong!</source>
         <translation>Le format du fichier de syntaxe « %1 » est incorrect !</translation>
+    </message>
+    <message>
+        <source>The pattern &quot;%1&quot; holds a control character that a syntax file cannot hold.</source>
+        <translation>Le motif « %1 » contient un caractère de contrôle qu&apos;un fichier de syntaxe ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxSettPanel</name>
+    <message>
+        <source>  Syntax highlighting:</source>
+        <translation>  Coloration syntaxique :</translation>
+    </message>
+    <message>
+        <source>File extension:</source>
+        <translation>Extension de fichier :</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nouvelle...</translation>
+    </message>
+    <message>
+        <source>Highlighted elements:</source>
+        <translation>Éléments colorés :</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Police...</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Couleur...</translation>
+    </message>
+    <message>
+        <source>Background Color...</source>
+        <translation>Couleur de fond...</translation>
+    </message>
+    <message>
+        <source>Highlight syntax by default</source>
+        <translation>Colorer la syntaxe par défaut</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxTab</name>
+    <message>
+        <source>  Syntax highlighting:</source>
+        <translation>  Coloration syntaxique :</translation>
+    </message>
+    <message>
+        <source>File extension:</source>
+        <translation>Extension de fichier :</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nouvelle...</translation>
+    </message>
+    <message>
+        <source>Highlighted elements:</source>
+        <translation>Éléments colorés :</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Police...</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Couleur...</translation>
+    </message>
+    <message>
+        <source>Background Color...</source>
+        <translation>Couleur de fond...</translation>
+    </message>
+    <message>
+        <source>Highlight syntax by default</source>
+        <translation>Colorer la syntaxe par défaut</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save these syntax files; they keep their old contents:
+%1</source>
+        <translation>Impossible d&apos;enregistrer ces fichiers de syntaxe ; ils gardent leur contenu précédent :
+%1</translation>
+    </message>
+    <message>
+        <source>Register extension</source>
+        <translation>Enregistrer une extension</translation>
+    </message>
+    <message>
+        <source>New file extension: </source>
+        <translation>Nouvelle extension de fichier : </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file extension. It becomes the name of a syntax file, so it must not be empty or too long and must not contain &quot;/&quot;, &quot;\&quot;, &quot;..&quot;, control characters or any of &lt; &gt; : &quot; | ? *</source>
+        <translation>« %1 » ne peut pas servir d&apos;extension de fichier. Elle devient le nom d&apos;un fichier de syntaxe : elle ne doit être ni vide ni trop longue et ne doit contenir ni « / », ni « \ », ni « .. », ni caractères de contrôle, ni aucun de &lt; &gt; : &quot; | ? *</translation>
+    </message>
+    <message>
+        <source>This file extension is already registered!</source>
+        <translation>Cette extension de fichier est déjà enregistrée !</translation>
+    </message>
+    <message>
+        <source>The syntax file %1 exists but cannot be read (%2); it is left as it is.</source>
+        <translation>Le fichier de syntaxe %1 existe mais ne peut pas être lu (%2) ; il est laissé tel quel.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,53 @@
     </message>
 </context>
 <context>
+    <name>GroupDialog</name>
+    <message>
+        <source>Edit Patterns</source>
+        <translation>Edycja wzorców</translation>
+    </message>
+    <message>
+        <source>Patterns:</source>
+        <translation>Wzorce:</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nowy...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edytuj...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>New pattern</source>
+        <translation>Nowy wzorzec</translation>
+    </message>
+    <message>
+        <source>New element&apos;s pattern: </source>
+        <translation>Wzorzec nowego elementu: </translation>
+    </message>
+    <message>
+        <source>Edit pattern</source>
+        <translation>Edycja wzorca</translation>
+    </message>
+    <message>
+        <source>Edit element&apos;s pattern: </source>
+        <translation>Wzorzec elementu: </translation>
+    </message>
+</context>
+<context>
     <name>IoSystem</name>
     <message>
         <location filename="../../engine/pages/iosystem.cpp" line="75"/>
@@ -1374,6 +1421,76 @@ Czy zapisać zmiany?</translation>
     </message>
 </context>
 <context>
+    <name>PageViewSettPanel</name>
+    <message>
+        <source>  Default page settings:</source>
+        <translation>  Domyślne ustawienia strony:</translation>
+    </message>
+    <message>
+        <source>Font family:</source>
+        <translation>Rodzina czcionki:</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Rozmiar czcionki:</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>Kolor tekstu:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Kolor tła:</translation>
+    </message>
+    <message>
+        <source>Show line numbers</source>
+        <translation>Pokaż numery wierszy</translation>
+    </message>
+    <message>
+        <source>  Current page font settings:</source>
+        <translation>  Czcionka bieżącej strony:</translation>
+    </message>
+</context>
+<context>
+    <name>PageViewTab</name>
+    <message>
+        <source>  Default page settings:</source>
+        <translation>  Domyślne ustawienia strony:</translation>
+    </message>
+    <message>
+        <source>Font family:</source>
+        <translation>Rodzina czcionki:</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Rozmiar czcionki:</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>Kolor tekstu:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Kolor tła:</translation>
+    </message>
+    <message>
+        <source>Show line numbers</source>
+        <translation>Pokaż numery wierszy</translation>
+    </message>
+    <message>
+        <source>  Current page font settings:</source>
+        <translation>  Czcionka bieżącej strony:</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Kolor czcionki</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Kolor tła</translation>
+    </message>
+</context>
+<context>
     <name>PenSettPanel</name>
     <message>
         <location filename="../../dialogs/settings/pensettpanel.cpp" line="63"/>
@@ -2009,6 +2126,142 @@ Czy zapisać zmiany?</translation>
         <location filename="../../engine/syntax/syntaxfile.cpp" line="106"/>
         <source>Format of syntax file &apos;%1&apos; is wrong!</source>
         <translation>Format pliku składni „%1” jest nieprawidłowy!</translation>
+    </message>
+    <message>
+        <source>The pattern &quot;%1&quot; holds a control character that a syntax file cannot hold.</source>
+        <translation>Wzorzec „%1” zawiera znak sterujący, którego plik składni nie może przechować.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxSettPanel</name>
+    <message>
+        <source>  Syntax highlighting:</source>
+        <translation>  Podświetlanie składni:</translation>
+    </message>
+    <message>
+        <source>File extension:</source>
+        <translation>Rozszerzenie pliku:</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nowe...</translation>
+    </message>
+    <message>
+        <source>Highlighted elements:</source>
+        <translation>Podświetlane elementy:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edytuj...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Czcionka...</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Kolor...</translation>
+    </message>
+    <message>
+        <source>Background Color...</source>
+        <translation>Kolor tła...</translation>
+    </message>
+    <message>
+        <source>Highlight syntax by default</source>
+        <translation>Domyślnie podświetlaj składnię</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Słowa kluczowe</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Typy</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Komentarze</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxTab</name>
+    <message>
+        <source>  Syntax highlighting:</source>
+        <translation>  Podświetlanie składni:</translation>
+    </message>
+    <message>
+        <source>File extension:</source>
+        <translation>Rozszerzenie pliku:</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nowe...</translation>
+    </message>
+    <message>
+        <source>Highlighted elements:</source>
+        <translation>Podświetlane elementy:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edytuj...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Czcionka...</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Kolor...</translation>
+    </message>
+    <message>
+        <source>Background Color...</source>
+        <translation>Kolor tła...</translation>
+    </message>
+    <message>
+        <source>Highlight syntax by default</source>
+        <translation>Domyślnie podświetlaj składnię</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save these syntax files; they keep their old contents:
+%1</source>
+        <translation>Nie można zapisać tych plików składni; zachowują dotychczasową zawartość:
+%1</translation>
+    </message>
+    <message>
+        <source>Register extension</source>
+        <translation>Rejestracja rozszerzenia</translation>
+    </message>
+    <message>
+        <source>New file extension: </source>
+        <translation>Nowe rozszerzenie pliku: </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file extension. It becomes the name of a syntax file, so it must not be empty or too long and must not contain &quot;/&quot;, &quot;\&quot;, &quot;..&quot;, control characters or any of &lt; &gt; : &quot; | ? *</source>
+        <translation>„%1” nie może być rozszerzeniem pliku. Staje się nazwą pliku składni, więc nie może być puste ani zbyt długie i nie może zawierać „/”, „\”, „..”, znaków sterujących ani żadnego z &lt; &gt; : &quot; | ? *</translation>
+    </message>
+    <message>
+        <source>This file extension is already registered!</source>
+        <translation>To rozszerzenie pliku jest już zarejestrowane!</translation>
+    </message>
+    <message>
+        <source>The syntax file %1 exists but cannot be read (%2); it is left as it is.</source>
+        <translation>Plik składni %1 istnieje, ale nie można go odczytać (%2); pozostaje bez zmian.</translation>
     </message>
 </context>
 <context>
