@@ -3,6 +3,7 @@
 // stores nothing, the next opening shows what is stored, the e-mail panel finds the desktop's
 // client, and a language switch reaches the dialog.
 #include "emailclient.h"
+#include "pages/documentitem.h"
 #include "pages/page.h"
 #include "pages/pagestack.h"
 #include "settings/configdialog.h"
@@ -26,6 +27,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include <poppler-qt6.h>
 
@@ -89,6 +91,8 @@ enum Change {
     LineStyle,
     ShapeTransparency,
     SnapshotToFile,
+    LineNumbersOff,
+    HighlightOff,
     PrintWithoutHeader,
     TabsLeft,
     ExportPostScript,
@@ -139,13 +143,16 @@ private:
         QCOMPARE(prompts.requests.first().kind, PromptRequest::DialogRun);
         QCOMPARE(prompts.requests.first().title, QCoreApplication::translate("ConfigDialog", "Quibbet 7 - Settings"));
     }
+    // A widget of the dialog by its object name; a name that two panels use is looked for in
+    // the panel of the given page.
     template <typename W>
-    static W* widget(QDialog* dialog, const char* name)
+    static W* widget(QDialog* dialog, const char* name, int page = -1)
     {
-        W* found = dialog->findChild<W*>(QLatin1String(name));
-        if (!found)
-            qWarning("no widget %s", name);
-        return found;
+        QWidget* within = page >= 0 ? pageStack(dialog)->widget(page) : dialog;
+        const QList<W*> found = within->findChildren<W*>(QLatin1String(name));
+        if (found.size() != 1)
+            qFatal("%d widgets named %s", int(found.size()), name);
+        return found.first();
     }
 
     std::unique_ptr<TestEnvironment> env;
@@ -161,8 +168,13 @@ void ConfigDialogTest::init()
 {
     env = std::make_unique<TestEnvironment>();
     env->writeFile(QStringLiteral("notes.txt"), "first line\nsecond line\n");
+    // The text page is highlighted: its suffix has a definition.
+    QFile definition(QStringLiteral(QUIBBET_SOURCE_DIR "/resources/syntax/c.xml"));
+    QVERIFY(definition.open(QIODevice::ReadOnly));
+    env->writeFile(QStringLiteral("sys/sysr/sn/txt.xml"), definition.readAll());
     window = env->makeMainWindow({ env->path(QStringLiteral("notes.txt")) });
     QVERIFY(window->currentPage());
+    QVERIFY(window->currentPage()->syntaxHighlighter());
     launches.clear();
     EmailClient::setLauncher([this](const QString& program, const QStringList& arguments) {
         launches.append({ program, arguments });
@@ -202,8 +214,8 @@ void ConfigDialogTest::commandsOpenTheirPage_data()
         { "LineAndBracketTab", 3, "Line Tool" },
         { "ShapeTab", 4, "Shape Tool" },
         { "ScreenshotTab", 5, "Snapshot Tool" },
-        { "QWidget", 6, "Page" },
-        { "QWidget", 7, "Syntax" },
+        { "PageViewTab", 6, "Page" },
+        { "SyntaxTab", 7, "Syntax" },
         { "PrintTab", 8, "Printout" },
         { "OtherTab", 10, "Others" },
         { "EmailTab", 9, "E-mail" },
@@ -267,9 +279,7 @@ void ConfigDialogTest::dialogLayout()
             QListWidgetItem* item = list->item(row);
             QCOMPARE(item->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             QCOMPARE(item->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
-            // Every page has its own picture but the syntax page, whose picture comes with its panel.
-            if (row != SyntaxPage)
-                QVERIFY2(!item->icon().isNull(), qPrintable(item->text()));
+            QVERIFY2(!item->icon().isNull(), qPrintable(item->text()));
         }
 
         // The list keeps its width, the panels take the rest.
@@ -314,6 +324,10 @@ void ConfigDialogTest::okStoresWhatTheReadersTake_data()
                                         << QVariant(0);
     QTest::newRow("snapshot output") << int(ScreenshotPage) << int(SnapshotToFile) << "ScreenshotTool/SaveViewToFile"
                                      << QVariant(true);
+    QTest::newRow("line numbers") << int(PageViewPage) << int(LineNumbersOff) << "PageView/ShowLineNumbers"
+                                  << QVariant(false);
+    QTest::newRow("highlighting") << int(SyntaxPage) << int(HighlightOff) << "Syntax/HighlightByDefault"
+                                  << QVariant(false);
     QTest::newRow("print header") << int(PrintPage) << int(PrintWithoutHeader) << "Printing/PrintHeader"
                                   << QVariant(false);
     QTest::newRow("tabs position") << int(OtherPage) << int(TabsLeft) << "Other/TabsPosition" << QVariant("Left");
@@ -349,7 +363,7 @@ void ConfigDialogTest::okStoresWhatTheReadersTake()
             widget<QSpinBox>(dialog, "markerTransparencySpinBox")->setValue(20);
             break;
         case TextBoxSize:
-            widget<QComboBox>(dialog, "fontSizeComboBox")->setCurrentText(QStringLiteral("14"));
+            widget<QComboBox>(dialog, "fontSizeComboBox", TextBoxPage)->setCurrentText(QStringLiteral("14"));
             break;
         case LineStyle:
             widget<QComboBox>(dialog, "lineStyleComboBox")->setCurrentIndex(3);
@@ -359,6 +373,12 @@ void ConfigDialogTest::okStoresWhatTheReadersTake()
             break;
         case SnapshotToFile:
             widget<QAbstractButton>(dialog, "saveViewToFileRadio")->click();
+            break;
+        case LineNumbersOff:
+            widget<QAbstractButton>(dialog, "showLinesNumCheckBox")->click();
+            break;
+        case HighlightOff:
+            widget<QAbstractButton>(dialog, "defaultHighlightCheckBox")->click();
             break;
         case PrintWithoutHeader:
             widget<QAbstractButton>(dialog, "printHeaderCheckBox")->click();
@@ -415,6 +435,15 @@ void ConfigDialogTest::okStoresWhatTheReadersTake()
         QVERIFY(snapshot->toFile());
         break;
     }
+    case LineNumbersOff:
+        // The current page hides its line numbers at once.
+        QVERIFY(!window->showLineNumbers());
+        QVERIFY(!page0->documentItem()->lineNumbersItem()->isVisible());
+        break;
+    case HighlightOff:
+        QVERIFY(!window->findChild<QToolButton*>(QStringLiteral("highlightSyntaxButton"))->isChecked());
+        QCOMPARE(page0->syntaxHighlighter(), nullptr);
+        break;
     case PrintWithoutHeader: {
         const QString path = env->path(QStringLiteral("printed.pdf"));
         QPrinter printer(QPrinter::ScreenResolution);

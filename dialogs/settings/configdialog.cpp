@@ -4,10 +4,12 @@
 #include "settings/lineandbrackettab.h"
 #include "settings/markertab.h"
 #include "settings/othertab.h"
+#include "settings/pageviewtab.h"
 #include "settings/pentab.h"
 #include "settings/printtab.h"
 #include "settings/screenshottab.h"
 #include "settings/shapetab.h"
+#include "settings/syntaxtab.h"
 #include "settings/textboxtab.h"
 
 #include <QEvent>
@@ -88,10 +90,9 @@ ConfigDialog::ConfigDialog(Tavrin* mainWindow, int page)
     m_pageStack->addWidget(m_shapeTab);
     m_screenshotTab = new ScreenshotTab(this);
     m_pageStack->addWidget(m_screenshotTab);
-    // Temporary: empty pages hold the places of the page-view and syntax panels.
-    m_pageViewTab = new QWidget(this);
+    m_pageViewTab = new PageViewTab(this);
     m_pageStack->addWidget(m_pageViewTab);
-    m_syntaxTab = new QWidget(this);
+    m_syntaxTab = new SyntaxTab(this);
     m_pageStack->addWidget(m_syntaxTab);
     m_printTab = new PrintTab(this);
     m_pageStack->addWidget(m_printTab);
@@ -186,6 +187,8 @@ void ConfigDialog::loadSettings()
     m_lineAndBracketTab->loadSettings(settings);
     m_shapeTab->loadSettings(settings);
     m_screenshotTab->loadSettings(settings);
+    m_pageViewTab->loadSettings(settings);
+    m_syntaxTab->loadSettings(settings);
     m_printTab->loadSettings(settings);
     m_otherTab->loadSettings(settings);
     m_emailTab->loadSettings(settings);
@@ -201,6 +204,8 @@ void ConfigDialog::updateAndClose()
         m_lineAndBracketTab->saveSettings(settings);
         m_shapeTab->saveSettings(settings);
         m_screenshotTab->saveSettings(settings);
+        m_pageViewTab->saveSettings(settings);
+        m_syntaxTab->saveSettings(settings);
         m_printTab->saveSettings(settings);
         m_otherTab->saveSettings(settings);
         m_emailTab->saveSettings(settings);

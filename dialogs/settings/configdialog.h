@@ -7,6 +7,7 @@ class EmailTab;
 class LineAndBracketTab;
 class MarkerTab;
 class OtherTab;
+class PageViewTab;
 class PenTab;
 class PrintTab;
 class QEvent;
@@ -16,6 +17,7 @@ class QPushButton;
 class QStackedWidget;
 class ScreenshotTab;
 class ShapeTab;
+class SyntaxTab;
 class Tavrin;
 class TextBoxTab;
 
@@ -75,9 +77,8 @@ private:
     LineAndBracketTab* m_lineAndBracketTab = nullptr;
     ShapeTab* m_shapeTab = nullptr;
     ScreenshotTab* m_screenshotTab = nullptr;
-    // Temporary stand-ins until the page-view and syntax panels join the dialog.
-    QWidget* m_pageViewTab = nullptr;
-    QWidget* m_syntaxTab = nullptr;
+    PageViewTab* m_pageViewTab = nullptr;
+    SyntaxTab* m_syntaxTab = nullptr;
     PrintTab* m_printTab = nullptr;
     OtherTab* m_otherTab = nullptr;
     EmailTab* m_emailTab = nullptr;
