@@ -31,6 +31,9 @@ void Ui_LineAndBracketSettPanel::setupUi(QWidget* LineAndBracketSettPanel)
     lineStyleLabel = new QLabel(LineAndBracketSettPanel);
     lineStyleLabel->setObjectName(QStringLiteral("lineStyleLabel"));
     lineStyleLabel->setMaximumWidth(70);
+    // A longer text (in another language, or in the desktop's wider font) breaks into two
+    // lines instead of being cut off.
+    lineStyleLabel->setWordWrap(true);
     styleRow->addWidget(lineStyleLabel);
     lineStyleComboBox = new QComboBox(LineAndBracketSettPanel);
     lineStyleComboBox->setObjectName(QStringLiteral("lineStyleComboBox"));

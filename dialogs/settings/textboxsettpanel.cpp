@@ -30,6 +30,9 @@ void Ui_TextBoxSettPanel::setupUi(QWidget* TextBoxSettPanel)
     fontFamilyLabel = new QLabel(TextBoxSettPanel);
     fontFamilyLabel->setObjectName(QStringLiteral("fontFamilyLabel"));
     fontFamilyLabel->setMaximumWidth(100);
+    // The desktop's fonts are wider than the ones the form was drawn with: a longer text
+    // breaks into two lines instead of being cut off.
+    fontFamilyLabel->setWordWrap(true);
     QFont labelFont = fontFamilyLabel->font();
     labelFont.setWeight(QFont::Normal);
     fontFamilyLabel->setFont(labelFont);
@@ -44,6 +47,7 @@ void Ui_TextBoxSettPanel::setupUi(QWidget* TextBoxSettPanel)
     fontSizeLabel = new QLabel(TextBoxSettPanel);
     fontSizeLabel->setObjectName(QStringLiteral("fontSizeLabel"));
     fontSizeLabel->setMaximumWidth(100);
+    fontSizeLabel->setWordWrap(true);
     sizeRow->addWidget(fontSizeLabel);
     fontSizeComboBox = new QComboBox(TextBoxSettPanel);
     fontSizeComboBox->setObjectName(QStringLiteral("fontSizeComboBox"));

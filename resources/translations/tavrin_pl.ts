@@ -179,93 +179,93 @@
 <context>
     <name>ConfigDialog</name>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="103"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="104"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="105"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="221"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="106"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="226"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="126"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="222"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="127"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="227"/>
         <source>Quibbet 7 - Settings</source>
         <translation>Quibbet 7 - Ustawienia</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="35"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="36"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="37"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="38"/>
         <source>Pen Tool</source>
         <translation>Pióro</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="37"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="38"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="39"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="40"/>
         <source>Marker Tool</source>
         <translation>Zakreślacz</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="39"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="40"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="41"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="42"/>
         <source>TextBox Tool</source>
         <translation>Pole tekstowe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="41"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="42"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="43"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="44"/>
         <source>Line Tool</source>
         <translation>Linia</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="43"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="44"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="45"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="46"/>
         <source>Shape Tool</source>
         <translation>Kształty</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="45"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="46"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="47"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="48"/>
         <source>Snapshot Tool</source>
         <translation>Zrzut ekranu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="48"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="50"/>
         <source>Page</source>
         <translation>Strona</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="49"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="50"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="51"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="52"/>
         <source>Syntax</source>
         <translation>Składnia</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="51"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="53"/>
         <source>Printout</source>
         <translation>Wydruk</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="52"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="54"/>
         <source>Print</source>
         <translation>Drukowanie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="53"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="54"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="55"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="56"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="55"/>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="56"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="57"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="58"/>
         <source>Others</source>
         <translation>Inne</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/configdialog.cpp" line="220"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="225"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -580,32 +580,32 @@ Plik jest zbyt duży.</translation>
 <context>
     <name>LineAndBracketSettPanel</name>
     <message>
-        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="64"/>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="67"/>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="65"/>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="68"/>
         <source>  Line / Bracket settings:</source>
         <translation>  Ustawienia linii / nawiasów:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="66"/>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="69"/>
         <source>Line width:</source>
         <translation>Grubość linii:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="67"/>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="70"/>
         <source>Line style:</source>
         <translation>Styl linii:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="68"/>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="71"/>
         <source>Switch on antialiasing</source>
         <translation>Włącz wygładzanie krawędzi</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="69"/>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="72"/>
         <source>Show selection</source>
         <translation>Pokaż zaznaczenie</translation>
     </message>
@@ -1199,72 +1199,72 @@ Plik jest zbyt duży.</translation>
 <context>
     <name>OtherSettPanel</name>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="81"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="82"/>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="82"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="83"/>
         <source>  Export to:</source>
         <translation>  Eksportuj do:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="83"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="84"/>
         <source>PDF (Portable Document Format)</source>
         <translation>PDF (przenośny format dokumentu)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="84"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="85"/>
         <source>PS (PostScript)</source>
         <translation>PS (PostScript)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="85"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="86"/>
         <source>  Other settings:</source>
         <translation>  Inne ustawienia:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="86"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="87"/>
         <source>Number of recent files:</source>
         <translation>Liczba ostatnich plików:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="87"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="88"/>
         <source>Tabs position:</source>
         <translation>Położenie kart:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="88"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="89"/>
         <source>Right</source>
         <translation>Z prawej</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="89"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="90"/>
         <source>Top</source>
         <translation>U góry</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="90"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="91"/>
         <source>Bottom</source>
         <translation>Na dole</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="91"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="92"/>
         <source>Left</source>
         <translation>Z lewej</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="93"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="94"/>
         <source>Switch to fullscreen mode at startup</source>
         <translation>Przełącz na pełny ekran przy starcie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="94"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="95"/>
         <source>Synchronize Annotations with text</source>
         <translation>Synchronizuj adnotacje z tekstem</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/othersettpanel.cpp" line="96"/>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="97"/>
         <source>Warn before all Annotations removal</source>
         <translation>Ostrzegaj przed usunięciem wszystkich adnotacji</translation>
     </message>
@@ -3049,27 +3049,27 @@ Czy chcesz kontynuować?</translation>
 <context>
     <name>TextBoxSettPanel</name>
     <message>
-        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="69"/>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="73"/>
         <source>TextBox Settings</source>
         <translation>Ustawienia pola tekstowego</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="70"/>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="74"/>
         <source>  TextBox settings:</source>
         <translation>  Ustawienia pola tekstowego:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="71"/>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="75"/>
         <source>Font family:</source>
         <translation>Czcionka:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="72"/>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="76"/>
         <source>Font size:</source>
         <translation>Rozmiar czcionki:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="74"/>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="78"/>
         <source>Use TextBox tool once (switch to previous tool)</source>
         <translation>Użyj pola tekstowego jednorazowo (powrót do poprzedniego narzędzia)</translation>
     </message>
