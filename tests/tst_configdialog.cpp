@@ -112,6 +112,7 @@ private slots:
     void commandsOpenTheirPage_data();
     void commandsOpenTheirPage();
     void listRowsShowTheirPage();
+    void pageOutsideTheRangeKeepsTheShownOne();
     void dialogLayout();
     void madeOnceAndCentredOverTheWindow();
     void okStoresWhatTheReadersTake_data();
@@ -256,6 +257,30 @@ void ConfigDialogTest::listRowsShowTheirPage()
         list->setCurrentItem(nullptr);
         QCOMPARE(stack->currentIndex(), int(OtherPage));
     }, false);
+}
+
+void ConfigDialogTest::pageOutsideTheRangeKeepsTheShownOne()
+{
+    runSettings(ShapePage, [](QDialog*) {}, false);
+    QSettings().setValue(QStringLiteral("ShapeTool/LineWidth"), 8);
+    for (int page : { -1, 11, 99 }) {
+        PromptRecorder prompts;
+        int shown = -1;
+        int row = -1;
+        int width = -1;
+        prompts.answerDialog([&](QDialog* dialog) {
+            shown = pageStack(dialog)->currentIndex();
+            row = pageList(dialog)->currentRow();
+            width = dialog->findChild<QSpinBox*>(QStringLiteral("shapeLineWidthSpinBox"))->value();
+            return int(QDialog::Rejected);
+        });
+        window->showConfigDialog(page);
+        QCOMPARE(prompts.count(), 1);
+        QCOMPARE(shown, int(ShapePage));
+        QCOMPARE(row, int(ShapePage));
+        // The panels are loaded all the same.
+        QCOMPARE(width, 8);
+    }
 }
 
 void ConfigDialogTest::dialogLayout()
