@@ -135,7 +135,14 @@ QString EmailClient::composeArgument(const QString& attachment)
 bool EmailClient::buildCommand(const QString& client, const QString& attachment, QString* program,
                                QStringList* arguments)
 {
-    QStringList parts = QProcess::splitCommand(client);
+    // A client chosen as a file (the settings panel's Browse) is that one program, even when
+    // its path holds blanks; only a command line of a program with arguments of its own
+    // (the desktop's handler, or one typed so) is split.
+    QStringList parts;
+    if (QFileInfo(client).isFile())
+        parts << client;
+    else
+        parts = QProcess::splitCommand(client);
     if (parts.isEmpty() || parts.first().isEmpty())
         return false;
     *program = parts.takeFirst();

@@ -30,7 +30,8 @@ public:
     static QString composeArgument(const QString& attachment);
 
     // Splits the client's command (program and any arguments of its own, quoted like a
-    // command line) and appends "-compose" with the request. False for an empty command.
+    // command line) and appends "-compose" with the request; a command that names an existing
+    // file as a whole is that program, blanks and all. False for an empty command.
     static bool buildCommand(const QString& client, const QString& attachment, QString* program,
                              QStringList* arguments);
 

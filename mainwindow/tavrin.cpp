@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "pages/pagestack.h"
 #include "qtcolorpicker.h"
+#include "settings/configdialog.h"
 #include "tools/tool.h"
 #include "viewmodedialog.h"
 
@@ -89,6 +90,9 @@ Tavrin::~Tavrin()
     m_tools.clear();
     m_currentTool = nullptr;
     clearClipboard();
+    // The settings dialog has no parent to take it along.
+    delete m_configDialog;
+    m_configDialog = nullptr;
 }
 
 void Tavrin::createGui()

@@ -12,6 +12,7 @@
 #include <QVector>
 
 class AboutDialog;
+class ConfigDialog;
 class ActiveElementDialog;
 class ActiveElementsList;
 class StatisticsDialog;
@@ -44,10 +45,10 @@ enum ViewMode { Standard = 0, Compact = 1, Minimal = 2 };
 // widget of pages, the tool table and the annotation clipboard, and offers the services that
 // pages, tools and dialogs call. Its operations are spread over several source files by
 // concern: construction and shut-down (tavrin.cpp), document commands and recent files
-// (tavrin_files.cpp), settings (tavrin_settings.cpp), tool bars and status bar
-// (tavrin_toolbars.cpp), action wiring and views (tavrin_actions.cpp), the tool table
-// (tavrin_tools.cpp), texts and shortcuts (tavrin_texts.cpp), active tags (tavrin_tags.cpp),
-// languages and web pages (tavrin_language.cpp), zoom (tavrin_zoom.cpp).
+// (tavrin_files.cpp), settings and the settings dialog (tavrin_settings.cpp), tool bars and
+// status bar (tavrin_toolbars.cpp), action wiring and views (tavrin_actions.cpp), the tool
+// table (tavrin_tools.cpp), texts and shortcuts (tavrin_texts.cpp), active tags
+// (tavrin_tags.cpp), languages and web pages (tavrin_language.cpp), zoom (tavrin_zoom.cpp).
 class Tavrin : public QMainWindow, public Ui::MainWindow
 {
     Q_OBJECT
@@ -145,6 +146,8 @@ public:
     ViewModeDialog* viewModeDialog() const { return m_viewModeDialog; }
     // The statistics window, made at its first use (tavrin_search.cpp).
     StatisticsDialog* statisticsDialog() const { return m_statisticsDialog; }
+    // The settings dialog, made at the first settings command (tavrin_settings.cpp).
+    ConfigDialog* configDialog() const { return m_configDialog; }
 
     // The view modes; with checkAction the mode's own view action is checked first.
     void setCompactView(bool checkAction = true);
@@ -250,8 +253,8 @@ public slots:
     void switchLanguage(QAction* action);
     void showUserGuide();
     void gotoHomePage();
-    // Commands whose features are not in the program yet (tavrin_pending.cpp): each writes
-    // its trace line, so a dump shows that it was reached, and changes nothing.
+    // The settings dialog opened on a page (tavrin_settings.cpp); after OK the window applies
+    // its own settings again.
     void showConfigDialog(int page);
 
 public:
@@ -378,6 +381,8 @@ private:
     AboutDialog* m_aboutDialog = nullptr;
     // Search bar and statistics window (tavrin_search.cpp).
     StatisticsDialog* m_statisticsDialog = nullptr;
+    // The settings dialog: a window of its own without a parent, deleted with this one.
+    ConfigDialog* m_configDialog = nullptr;
 };
 
 #endif

@@ -1,5 +1,6 @@
-// The main window's own settings: window state, geometry and the keys read at start-up, and
-// the page-view, tab and highlighting settings applied again after they change.
+// The main window's own settings: window state, geometry and the keys read at start-up, the
+// page-view, tab and highlighting settings applied again after they change, and the settings
+// dialog that changes them.
 #include "tavrin.h"
 
 #include "pages/documentitem.h"
@@ -7,8 +8,10 @@
 #include "core/logger.h"
 #include "pages/page.h"
 #include "pages/pagestack.h"
+#include "core/prompt.h"
 #include "qtcolorpicker.h"
 #include "qttoolbarmanager.h"
+#include "settings/configdialog.h"
 #include "tools/tool.h"
 #include "windowplacement.h"
 
@@ -213,4 +216,24 @@ void Tavrin::showWithSavedGeometry()
     } else {
         show();
     }
+}
+
+void Tavrin::showConfigDialog(int page)
+{
+    TVR_TRACE();
+    (traceLog << "Show config dialog").endLine();
+    // Made once, on the first settings command, and kept; each opening loads the panels again.
+    if (!m_configDialog)
+        m_configDialog = new ConfigDialog(this, page);
+    m_configDialog->showTab(page);
+
+    // Centred over the window, as far as it fits; otherwise it stays where it was.
+    const int dx = (width() - m_configDialog->width()) / 2;
+    const int dy = (height() - m_configDialog->height()) / 2;
+    if (dx > 0 && dy > 0)
+        m_configDialog->move(pos() + QPoint(dx, dy));
+
+    // OK has stored every panel; the window applies what it holds itself.
+    if (Prompt::exec(m_configDialog) == QDialog::Accepted)
+        updateCurrentState();
 }

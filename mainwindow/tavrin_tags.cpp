@@ -60,10 +60,12 @@ void Tavrin::createActiveTagsMenu()
         activeTagSignalMapper->setMapping(action, category);
     }
 
-    // Where the user finds them: the Extras menu, after the snapshot entry.
+    // Where the user finds them: the Extras menu, after the snapshot entry. The statistics
+    // window of the open documents stands beside the list of tags.
     menuBonus->addSeparator();
     menuBonus->addMenu(addActiveTagMenu);
     menuBonus->addAction(actionShowActiveElementsList);
+    menuBonus->addAction(actionShowStatistics);
 }
 
 void Tavrin::retranslateActiveTagsMenu()

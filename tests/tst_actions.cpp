@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QUndoCommand>
 #include <QUndoGroup>
@@ -95,9 +96,19 @@ void ActionsTest::settingsEntriesOpenTheirPage()
     QFETCH(QString, action);
     QFETCH(int, page);
     ringBuffer.clear();
+    // The dialog is answered with Cancel once it is seen on the page of the entry.
+    PromptRecorder prompts;
+    int shownPage = -1;
+    prompts.answerDialog([&shownPage](QDialog* dialog) {
+        if (auto* stack = dialog->findChild<QStackedWidget*>(QStringLiteral("pageStack")))
+            shownPage = stack->currentIndex();
+        return int(QDialog::Rejected);
+    });
     window->findChild<QAction*>(action)->trigger();
-    QCOMPARE(traceCount(QString("Show config dialog, page: %1").arg(page)), 1);
-    QCOMPARE(traceCount(QString("Show config dialog, page: %1").arg((page + 1) % 11)), 0);
+    QCOMPARE(traceCount(QString("Show config dialog")), 1);
+    QCOMPARE(prompts.count(), 1);
+    QCOMPARE(prompts.last().kind, PromptRequest::DialogRun);
+    QCOMPARE(shownPage, page);
 }
 
 void ActionsTest::languagesCarryTheirCodes_data()

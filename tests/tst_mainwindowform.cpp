@@ -185,7 +185,8 @@ void MainWindowFormTest::menuEntries_data()
                                           "menuShowToolBars" };
     QTest::newRow("Toolbars") << "menuShowToolBars" << "Toolbars" << QStringList{ "actionCustomizeToolBars" };
     QTest::newRow("Extras") << "menuBonus" << "Extras" << QStringList{ "actionTakeScreenShot", "-", "menuAddActiveTag",
-                                                                           "actionShowActiveElementsList" };
+                                                                           "actionShowActiveElementsList",
+                                                                           "actionShowStatistics" };
     QTest::newRow("Help") << "menuHelp" << "Help"
                           << QStringList{ "actionUserGuide", "actionGotoHomePage", "-", "actionAbout" };
 }

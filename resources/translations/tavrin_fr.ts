@@ -177,6 +177,100 @@
     </message>
 </context>
 <context>
+    <name>ConfigDialog</name>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="104"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="106"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="226"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="127"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="227"/>
+        <source>Quibbet 7 - Settings</source>
+        <translation>Quibbet 7 - Paramètres</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="37"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="38"/>
+        <source>Pen Tool</source>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="39"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="40"/>
+        <source>Marker Tool</source>
+        <translation>Surligneur</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="41"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="42"/>
+        <source>TextBox Tool</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="43"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="44"/>
+        <source>Line Tool</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="45"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="46"/>
+        <source>Shape Tool</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="47"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="48"/>
+        <source>Snapshot Tool</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="50"/>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="51"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="52"/>
+        <source>Syntax</source>
+        <translation>Syntaxe</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="53"/>
+        <source>Printout</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="54"/>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="55"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="56"/>
+        <source>E-mail</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="57"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="58"/>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="225"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DontDialog</name>
     <message>
         <location filename="../../dialogs/dontdialogform.cpp" line="60"/>
@@ -202,6 +296,112 @@
         <location filename="../../dialogs/dontdialogform.cpp" line="64"/>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="93"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="94"/>
+        <source>  E-mail settings:</source>
+        <translation>  Paramètres de courriel :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="95"/>
+        <source>Client:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="96"/>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="97"/>
+        <source>Use Default</source>
+        <translation>Utiliser celui par défaut</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="98"/>
+        <source>Attach current file to e-mail</source>
+        <translation>Joindre le fichier courant au courriel</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="99"/>
+        <source>  Format of attachment:</source>
+        <translation>  Format de la pièce jointe :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="100"/>
+        <source>ZNL  (Annotated file)</source>
+        <translation>ZNL  (fichier annoté)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="101"/>
+        <source>PDF  (Portable Document Format)</source>
+        <translation>PDF  (format de document portable)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="102"/>
+        <source>PNG  (Portable Network Graphics)</source>
+        <translation>PNG  (graphique réseau portable)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="103"/>
+        <source>Keep original format</source>
+        <translation>Conserver le format d&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTab</name>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="87"/>
+        <source>  E-mail settings:</source>
+        <translation>  Paramètres de courriel :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="88"/>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="89"/>
+        <source>Use Default</source>
+        <translation>Utiliser celui par défaut</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="90"/>
+        <source>Client path:</source>
+        <translation>Chemin du client :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="91"/>
+        <source>Attach current file to e-mail</source>
+        <translation>Joindre le fichier courant au courriel</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="92"/>
+        <source>  Format of attachment:</source>
+        <translation>  Format de la pièce jointe :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="93"/>
+        <source>Keep original format</source>
+        <translation>Conserver le format d&apos;origine</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="60"/>
+        <source>Select E-mail Client</source>
+        <translation>Choisir le client de messagerie</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="60"/>
+        <source>Executable files (*)</source>
+        <translation>Fichiers exécutables (*)</translation>
     </message>
 </context>
 <context>
@@ -375,6 +575,92 @@ Le fichier est trop volumineux.</translation>
         <location filename="../../engine/znl/znlfile.cpp" line="340"/>
         <source>Link to image file [%1] doesn&apos;t exist!</source>
         <translation>Le lien vers le fichier image [%1] n&apos;existe pas !</translation>
+    </message>
+</context>
+<context>
+    <name>LineAndBracketSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="67"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="68"/>
+        <source>  Line / Bracket settings:</source>
+        <translation>  Paramètres des lignes / accolades :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="69"/>
+        <source>Line width:</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="70"/>
+        <source>Line style:</source>
+        <translation>Style de trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="71"/>
+        <source>Switch on antialiasing</source>
+        <translation>Activer l&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="72"/>
+        <source>Show selection</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>LineAndBracketTab</name>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="49"/>
+        <source>  Line / bracket settings:</source>
+        <translation>  Paramètres des lignes / accolades :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="50"/>
+        <source>Line width:</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="51"/>
+        <source>Line style:</source>
+        <translation>Style de trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="52"/>
+        <source>Switch on antialiasing</source>
+        <translation>Activer l&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="53"/>
+        <source>Show selection</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="14"/>
+        <source>Solid</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="15"/>
+        <source>Dash</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="16"/>
+        <source>Dot</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="17"/>
+        <source>Dash Dot</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="18"/>
+        <source>Dash Dot Dot</source>
+        <translation>Tiret-point-point</translation>
     </message>
 </context>
 <context>
@@ -840,6 +1126,204 @@ Le fichier est trop volumineux.</translation>
     </message>
 </context>
 <context>
+    <name>MarkerSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="64"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="65"/>
+        <source>  Marker settings:</source>
+        <translation>  Paramètres du surligneur :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="66"/>
+        <source>Line width:</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="67"/>
+        <source>Transparency [%]:</source>
+        <translation>Transparence [%] :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="68"/>
+        <source>Switch on antialiasing</source>
+        <translation>Activer l&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="70"/>
+        <source>Switch on line smoothing (reduces size of output file)</source>
+        <translation>Activer le lissage des traits (réduit la taille du fichier de sortie)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="71"/>
+        <source>Show selection</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerTab</name>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="39"/>
+        <source>  Marker settings:</source>
+        <translation>  Paramètres du surligneur :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="40"/>
+        <source>Line width:</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="41"/>
+        <source>Transparency [%]:</source>
+        <translation>Transparence [%] :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="42"/>
+        <source>Switch on antialiasing</source>
+        <translation>Activer l&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="43"/>
+        <source>Switch on line smoothing (reduces size of output file)</source>
+        <translation>Activer le lissage des traits (réduit la taille du fichier de sortie)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="44"/>
+        <source>Show selection</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>OtherSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="82"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="83"/>
+        <source>  Export to:</source>
+        <translation>  Exporter vers :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="84"/>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (format de document portable)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="85"/>
+        <source>PS (PostScript)</source>
+        <translation>PS (PostScript)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="86"/>
+        <source>  Other settings:</source>
+        <translation>  Autres paramètres :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="87"/>
+        <source>Number of recent files:</source>
+        <translation>Nombre de fichiers récents :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="88"/>
+        <source>Tabs position:</source>
+        <translation>Position des onglets :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="89"/>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="90"/>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="91"/>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="92"/>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="94"/>
+        <source>Switch to fullscreen mode at startup</source>
+        <translation>Passer en plein écran au démarrage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="95"/>
+        <source>Synchronize Annotations with text</source>
+        <translation>Synchroniser les annotations avec le texte</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="97"/>
+        <source>Warn before all Annotations removal</source>
+        <translation>Avertir avant de supprimer toutes les annotations</translation>
+    </message>
+</context>
+<context>
+    <name>OtherTab</name>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="63"/>
+        <source>  Export to:</source>
+        <translation>  Exporter vers :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="64"/>
+        <source>Number of recent files to remember:</source>
+        <translation>Nombre de fichiers récents à retenir :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="65"/>
+        <source>Tabs position:</source>
+        <translation>Position des onglets :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="9"/>
+        <location filename="../../dialogs/settings/othertab.cpp" line="29"/>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="9"/>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="10"/>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="10"/>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="70"/>
+        <source>Switch to fullscreen mode at startup</source>
+        <translation>Passer en plein écran au démarrage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="71"/>
+        <source>Keep annotations in synchro with text</source>
+        <translation>Garder les annotations synchronisées avec le texte</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="72"/>
+        <source>Warn before all Annotations removal</source>
+        <translation>Avertir avant de supprimer toutes les annotations</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <location filename="../../engine/pages/page.cpp" line="133"/>
@@ -1004,6 +1488,158 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Background Color</source>
         <translation>Couleur de fond</translation>
+    </message>
+</context>
+<context>
+    <name>PenSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="63"/>
+        <source>Pen Settings</source>
+        <translation>Paramètres du stylo</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="64"/>
+        <source>  Pen settings:</source>
+        <translation>  Paramètres du stylo :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="65"/>
+        <source>Line width:</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="66"/>
+        <source>Transparency [%]:</source>
+        <translation>Transparence [%] :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="67"/>
+        <source>Switch on antialiasing</source>
+        <translation>Activer l&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="69"/>
+        <source>Switch on line smoothing (reduces size of output file)</source>
+        <translation>Activer le lissage des traits (réduit la taille du fichier de sortie)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="70"/>
+        <source>Show selection</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>PenTab</name>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="41"/>
+        <source>  Pen settings:</source>
+        <translation>  Paramètres du stylo :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="42"/>
+        <source>Line width:</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="43"/>
+        <source>Transparency [%]:</source>
+        <translation>Transparence [%] :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="44"/>
+        <source>Switch on antialiasing</source>
+        <translation>Activer l&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="45"/>
+        <source>Switch on line smoothing (reduces size of output file)</source>
+        <translation>Activer le lissage des traits (réduit la taille du fichier de sortie)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="46"/>
+        <source>Show selection</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="69"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="70"/>
+        <source>  Printout settings:</source>
+        <translation>  Paramètres d&apos;impression :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="71"/>
+        <source>Print header:</source>
+        <translation>Imprimer l&apos;en-tête :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="72"/>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="73"/>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="74"/>
+        <source>Page numbers</source>
+        <translation>Numéros de page</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="75"/>
+        <source>Print Annotations</source>
+        <translation>Imprimer les annotations</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="76"/>
+        <source>Print line numbers</source>
+        <translation>Imprimer les numéros de ligne</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTab</name>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="52"/>
+        <source>  Printout settings:</source>
+        <translation>  Paramètres d&apos;impression :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="53"/>
+        <source>Print header:</source>
+        <translation>Imprimer l&apos;en-tête :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="54"/>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="55"/>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="56"/>
+        <source>Page numbers</source>
+        <translation>Numéros de page</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="57"/>
+        <source>Print Annotations</source>
+        <translation>Imprimer les annotations</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="58"/>
+        <source>Print line numbers</source>
+        <translation>Imprimer les numéros de ligne</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1850,168 @@ Voulez-vous enregistrer les modifications ?</translation>
 %2</source>
         <translation>Impossible d&apos;enregistrer le fichier %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="57"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="58"/>
+        <source>  Snapshot tool settings:</source>
+        <translation>  Paramètres de la capture d&apos;écran :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="60"/>
+        <source>Copy captured view to clipboard</source>
+        <translation>Copier la vue capturée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="61"/>
+        <source>Save captured view to file</source>
+        <translation>Enregistrer la vue capturée dans un fichier</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="63"/>
+        <source>Send captured view via e-mail</source>
+        <translation>Envoyer la vue capturée par courriel</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="65"/>
+        <source>Use Snapshot tool once (switch to previous tool)</source>
+        <translation>Utiliser la capture d&apos;écran une seule fois (revenir à l&apos;outil précédent)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="67"/>
+        <source>Inform about captured view in clipboard</source>
+        <translation>Signaler la vue capturée dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotTab</name>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="53"/>
+        <source>  Snapshot tool settings:</source>
+        <translation>  Paramètres de la capture d&apos;écran :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="54"/>
+        <source>Copy captured view to clipboard</source>
+        <translation>Copier la vue capturée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="55"/>
+        <source>Save captured view to file</source>
+        <translation>Enregistrer la vue capturée dans un fichier</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="56"/>
+        <source>Send captured view via e-mail</source>
+        <translation>Envoyer la vue capturée par courriel</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="57"/>
+        <source>Use Snapshot tool once (switch to previous tool)</source>
+        <translation>Utiliser la capture d&apos;écran une seule fois (revenir à l&apos;outil précédent)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="58"/>
+        <source>Inform about captured view in clipboard</source>
+        <translation>Signaler la vue capturée dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="72"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="73"/>
+        <source>  Rectangle / Ellipse settings:</source>
+        <translation>  Paramètres des rectangles / ellipses :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="74"/>
+        <source>Line width:</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="75"/>
+        <source>Line style:</source>
+        <translation>Style de trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="76"/>
+        <source>Transparency [%]:</source>
+        <translation>Transparence [%] :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="77"/>
+        <source>Switch on antialiasing</source>
+        <translation>Activer l&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="78"/>
+        <source>Show selection</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeTab</name>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="47"/>
+        <source>  Rectangle and Ellipse settings:</source>
+        <translation>  Paramètres des rectangles et ellipses :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="48"/>
+        <source>Line thickness:</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="49"/>
+        <source>Line style:</source>
+        <translation>Style de trait :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="50"/>
+        <source>Transparency [%]:</source>
+        <translation>Transparence [%] :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="51"/>
+        <source>Switch on antialiasing</source>
+        <translation>Activer l&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="14"/>
+        <source>Solid</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="15"/>
+        <source>Dash</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="16"/>
+        <source>Dot</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="17"/>
+        <source>Dash Dot</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="18"/>
+        <source>Dash Dot Dot</source>
+        <translation>Tiret-point-point</translation>
     </message>
 </context>
 <context>
@@ -2246,6 +3044,57 @@ Voulez-vous continuer ?</translation>
         <location filename="../../mainwindow/tavrin_toolbars.cpp" line="217"/>
         <source>Highlight syntax</source>
         <translation>Coloration syntaxique</translation>
+    </message>
+</context>
+<context>
+    <name>TextBoxSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="73"/>
+        <source>TextBox Settings</source>
+        <translation>Paramètres de la zone de texte</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="74"/>
+        <source>  TextBox settings:</source>
+        <translation>  Paramètres de la zone de texte :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="75"/>
+        <source>Font family:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="76"/>
+        <source>Font size:</source>
+        <translation>Taille de police :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="78"/>
+        <source>Use TextBox tool once (switch to previous tool)</source>
+        <translation>Utiliser la zone de texte une seule fois (revenir à l&apos;outil précédent)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBoxTab</name>
+    <message>
+        <location filename="../../dialogs/settings/textboxtab.cpp" line="76"/>
+        <source>  TextBox settings:</source>
+        <translation>  Paramètres de la zone de texte :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxtab.cpp" line="77"/>
+        <source>Default font family:</source>
+        <translation>Police par défaut :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxtab.cpp" line="78"/>
+        <source>Default font size:</source>
+        <translation>Taille de police par défaut :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxtab.cpp" line="79"/>
+        <source>Use TextBox tool once (switch to previous tool)</source>
+        <translation>Utiliser la zone de texte une seule fois (revenir à l&apos;outil précédent)</translation>
     </message>
 </context>
 <context>

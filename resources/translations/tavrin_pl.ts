@@ -177,6 +177,100 @@
     </message>
 </context>
 <context>
+    <name>ConfigDialog</name>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="104"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="106"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="226"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="127"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="227"/>
+        <source>Quibbet 7 - Settings</source>
+        <translation>Quibbet 7 - Ustawienia</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="37"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="38"/>
+        <source>Pen Tool</source>
+        <translation>Pióro</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="39"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="40"/>
+        <source>Marker Tool</source>
+        <translation>Zakreślacz</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="41"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="42"/>
+        <source>TextBox Tool</source>
+        <translation>Pole tekstowe</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="43"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="44"/>
+        <source>Line Tool</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="45"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="46"/>
+        <source>Shape Tool</source>
+        <translation>Kształty</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="47"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="48"/>
+        <source>Snapshot Tool</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="50"/>
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="51"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="52"/>
+        <source>Syntax</source>
+        <translation>Składnia</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="53"/>
+        <source>Printout</source>
+        <translation>Wydruk</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="54"/>
+        <source>Print</source>
+        <translation>Drukowanie</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="55"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="56"/>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="57"/>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="58"/>
+        <source>Others</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/configdialog.cpp" line="225"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DontDialog</name>
     <message>
         <location filename="../../dialogs/dontdialogform.cpp" line="60"/>
@@ -202,6 +296,112 @@
         <location filename="../../dialogs/dontdialogform.cpp" line="64"/>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="93"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="94"/>
+        <source>  E-mail settings:</source>
+        <translation>  Ustawienia poczty e-mail:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="95"/>
+        <source>Client:</source>
+        <translation>Klient:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="96"/>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="97"/>
+        <source>Use Default</source>
+        <translation>Użyj domyślnego</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="98"/>
+        <source>Attach current file to e-mail</source>
+        <translation>Dołącz bieżący plik do wiadomości</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="99"/>
+        <source>  Format of attachment:</source>
+        <translation>  Format załącznika:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="100"/>
+        <source>ZNL  (Annotated file)</source>
+        <translation>ZNL  (plik z adnotacjami)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="101"/>
+        <source>PDF  (Portable Document Format)</source>
+        <translation>PDF  (przenośny format dokumentu)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="102"/>
+        <source>PNG  (Portable Network Graphics)</source>
+        <translation>PNG  (przenośna grafika sieciowa)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailsettpanel.cpp" line="103"/>
+        <source>Keep original format</source>
+        <translation>Zachowaj oryginalny format</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTab</name>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="87"/>
+        <source>  E-mail settings:</source>
+        <translation>  Ustawienia poczty e-mail:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="88"/>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="89"/>
+        <source>Use Default</source>
+        <translation>Użyj domyślnego</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="90"/>
+        <source>Client path:</source>
+        <translation>Ścieżka klienta:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="91"/>
+        <source>Attach current file to e-mail</source>
+        <translation>Dołącz bieżący plik do wiadomości</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="92"/>
+        <source>  Format of attachment:</source>
+        <translation>  Format załącznika:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="93"/>
+        <source>Keep original format</source>
+        <translation>Zachowaj oryginalny format</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="60"/>
+        <source>Select E-mail Client</source>
+        <translation>Wybierz klienta poczty</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/emailtab.cpp" line="60"/>
+        <source>Executable files (*)</source>
+        <translation>Pliki wykonywalne (*)</translation>
     </message>
 </context>
 <context>
@@ -375,6 +575,92 @@ Plik jest zbyt duży.</translation>
         <location filename="../../engine/znl/znlfile.cpp" line="340"/>
         <source>Link to image file [%1] doesn&apos;t exist!</source>
         <translation>Odnośnik do pliku obrazu [%1] nie istnieje!</translation>
+    </message>
+</context>
+<context>
+    <name>LineAndBracketSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="67"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="68"/>
+        <source>  Line / Bracket settings:</source>
+        <translation>  Ustawienia linii / nawiasów:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="69"/>
+        <source>Line width:</source>
+        <translation>Grubość linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="70"/>
+        <source>Line style:</source>
+        <translation>Styl linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="71"/>
+        <source>Switch on antialiasing</source>
+        <translation>Włącz wygładzanie krawędzi</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbracketsettpanel.cpp" line="72"/>
+        <source>Show selection</source>
+        <translation>Pokaż zaznaczenie</translation>
+    </message>
+</context>
+<context>
+    <name>LineAndBracketTab</name>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="49"/>
+        <source>  Line / bracket settings:</source>
+        <translation>  Ustawienia linii / nawiasów:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="50"/>
+        <source>Line width:</source>
+        <translation>Grubość linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="51"/>
+        <source>Line style:</source>
+        <translation>Styl linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="52"/>
+        <source>Switch on antialiasing</source>
+        <translation>Włącz wygładzanie krawędzi</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/lineandbrackettab.cpp" line="53"/>
+        <source>Show selection</source>
+        <translation>Pokaż zaznaczenie</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="14"/>
+        <source>Solid</source>
+        <translation>Ciągła</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="15"/>
+        <source>Dash</source>
+        <translation>Kreskowa</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="16"/>
+        <source>Dot</source>
+        <translation>Kropkowa</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="17"/>
+        <source>Dash Dot</source>
+        <translation>Kreska-kropka</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="18"/>
+        <source>Dash Dot Dot</source>
+        <translation>Kreska-kropka-kropka</translation>
     </message>
 </context>
 <context>
@@ -840,6 +1126,204 @@ Plik jest zbyt duży.</translation>
     </message>
 </context>
 <context>
+    <name>MarkerSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="64"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="65"/>
+        <source>  Marker settings:</source>
+        <translation>  Ustawienia zakreślacza:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="66"/>
+        <source>Line width:</source>
+        <translation>Grubość linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="67"/>
+        <source>Transparency [%]:</source>
+        <translation>Przezroczystość [%]:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="68"/>
+        <source>Switch on antialiasing</source>
+        <translation>Włącz wygładzanie krawędzi</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="70"/>
+        <source>Switch on line smoothing (reduces size of output file)</source>
+        <translation>Włącz wygładzanie linii (zmniejsza rozmiar pliku wyjściowego)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markersettpanel.cpp" line="71"/>
+        <source>Show selection</source>
+        <translation>Pokaż zaznaczenie</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerTab</name>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="39"/>
+        <source>  Marker settings:</source>
+        <translation>  Ustawienia zakreślacza:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="40"/>
+        <source>Line width:</source>
+        <translation>Grubość linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="41"/>
+        <source>Transparency [%]:</source>
+        <translation>Przezroczystość [%]:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="42"/>
+        <source>Switch on antialiasing</source>
+        <translation>Włącz wygładzanie krawędzi</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="43"/>
+        <source>Switch on line smoothing (reduces size of output file)</source>
+        <translation>Włącz wygładzanie linii (zmniejsza rozmiar pliku wyjściowego)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/markertab.cpp" line="44"/>
+        <source>Show selection</source>
+        <translation>Pokaż zaznaczenie</translation>
+    </message>
+</context>
+<context>
+    <name>OtherSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="82"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="83"/>
+        <source>  Export to:</source>
+        <translation>  Eksportuj do:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="84"/>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (przenośny format dokumentu)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="85"/>
+        <source>PS (PostScript)</source>
+        <translation>PS (PostScript)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="86"/>
+        <source>  Other settings:</source>
+        <translation>  Inne ustawienia:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="87"/>
+        <source>Number of recent files:</source>
+        <translation>Liczba ostatnich plików:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="88"/>
+        <source>Tabs position:</source>
+        <translation>Położenie kart:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="89"/>
+        <source>Right</source>
+        <translation>Z prawej</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="90"/>
+        <source>Top</source>
+        <translation>U góry</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="91"/>
+        <source>Bottom</source>
+        <translation>Na dole</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="92"/>
+        <source>Left</source>
+        <translation>Z lewej</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="94"/>
+        <source>Switch to fullscreen mode at startup</source>
+        <translation>Przełącz na pełny ekran przy starcie</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="95"/>
+        <source>Synchronize Annotations with text</source>
+        <translation>Synchronizuj adnotacje z tekstem</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othersettpanel.cpp" line="97"/>
+        <source>Warn before all Annotations removal</source>
+        <translation>Ostrzegaj przed usunięciem wszystkich adnotacji</translation>
+    </message>
+</context>
+<context>
+    <name>OtherTab</name>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="63"/>
+        <source>  Export to:</source>
+        <translation>  Eksportuj do:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="64"/>
+        <source>Number of recent files to remember:</source>
+        <translation>Liczba zapamiętywanych ostatnich plików:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="65"/>
+        <source>Tabs position:</source>
+        <translation>Położenie kart:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="9"/>
+        <location filename="../../dialogs/settings/othertab.cpp" line="29"/>
+        <source>Right</source>
+        <translation>Z prawej</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="9"/>
+        <source>Top</source>
+        <translation>U góry</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="10"/>
+        <source>Bottom</source>
+        <translation>Na dole</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="10"/>
+        <source>Left</source>
+        <translation>Z lewej</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="70"/>
+        <source>Switch to fullscreen mode at startup</source>
+        <translation>Przełącz na pełny ekran przy starcie</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="71"/>
+        <source>Keep annotations in synchro with text</source>
+        <translation>Utrzymuj adnotacje w zgodzie z tekstem</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/othertab.cpp" line="72"/>
+        <source>Warn before all Annotations removal</source>
+        <translation>Ostrzegaj przed usunięciem wszystkich adnotacji</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <location filename="../../engine/pages/page.cpp" line="133"/>
@@ -1004,6 +1488,158 @@ Czy zapisać zmiany?</translation>
     <message>
         <source>Background Color</source>
         <translation>Kolor tła</translation>
+    </message>
+</context>
+<context>
+    <name>PenSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="63"/>
+        <source>Pen Settings</source>
+        <translation>Ustawienia pióra</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="64"/>
+        <source>  Pen settings:</source>
+        <translation>  Ustawienia pióra:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="65"/>
+        <source>Line width:</source>
+        <translation>Grubość linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="66"/>
+        <source>Transparency [%]:</source>
+        <translation>Przezroczystość [%]:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="67"/>
+        <source>Switch on antialiasing</source>
+        <translation>Włącz wygładzanie krawędzi</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="69"/>
+        <source>Switch on line smoothing (reduces size of output file)</source>
+        <translation>Włącz wygładzanie linii (zmniejsza rozmiar pliku wyjściowego)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pensettpanel.cpp" line="70"/>
+        <source>Show selection</source>
+        <translation>Pokaż zaznaczenie</translation>
+    </message>
+</context>
+<context>
+    <name>PenTab</name>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="41"/>
+        <source>  Pen settings:</source>
+        <translation>  Ustawienia pióra:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="42"/>
+        <source>Line width:</source>
+        <translation>Grubość linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="43"/>
+        <source>Transparency [%]:</source>
+        <translation>Przezroczystość [%]:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="44"/>
+        <source>Switch on antialiasing</source>
+        <translation>Włącz wygładzanie krawędzi</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="45"/>
+        <source>Switch on line smoothing (reduces size of output file)</source>
+        <translation>Włącz wygładzanie linii (zmniejsza rozmiar pliku wyjściowego)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/pentab.cpp" line="46"/>
+        <source>Show selection</source>
+        <translation>Pokaż zaznaczenie</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="69"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="70"/>
+        <source>  Printout settings:</source>
+        <translation>  Ustawienia wydruku:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="71"/>
+        <source>Print header:</source>
+        <translation>Drukuj nagłówek:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="72"/>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="73"/>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="74"/>
+        <source>Page numbers</source>
+        <translation>Numery stron</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="75"/>
+        <source>Print Annotations</source>
+        <translation>Drukuj adnotacje</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printsettpanel.cpp" line="76"/>
+        <source>Print line numbers</source>
+        <translation>Drukuj numery linii</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTab</name>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="52"/>
+        <source>  Printout settings:</source>
+        <translation>  Ustawienia wydruku:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="53"/>
+        <source>Print header:</source>
+        <translation>Drukuj nagłówek:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="54"/>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="55"/>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="56"/>
+        <source>Page numbers</source>
+        <translation>Numery stron</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="57"/>
+        <source>Print Annotations</source>
+        <translation>Drukuj adnotacje</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/printtab.cpp" line="58"/>
+        <source>Print line numbers</source>
+        <translation>Drukuj numery linii</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1850,168 @@ Czy zapisać zmiany?</translation>
 %2</source>
         <translation>Nie można zapisać pliku %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="57"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="58"/>
+        <source>  Snapshot tool settings:</source>
+        <translation>  Ustawienia zrzutu ekranu:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="60"/>
+        <source>Copy captured view to clipboard</source>
+        <translation>Kopiuj przechwycony widok do schowka</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="61"/>
+        <source>Save captured view to file</source>
+        <translation>Zapisz przechwycony widok do pliku</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="63"/>
+        <source>Send captured view via e-mail</source>
+        <translation>Wyślij przechwycony widok e-mailem</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="65"/>
+        <source>Use Snapshot tool once (switch to previous tool)</source>
+        <translation>Użyj zrzutu ekranu jednorazowo (powrót do poprzedniego narzędzia)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshotsettpanel.cpp" line="67"/>
+        <source>Inform about captured view in clipboard</source>
+        <translation>Informuj o przechwyconym widoku w schowku</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotTab</name>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="53"/>
+        <source>  Snapshot tool settings:</source>
+        <translation>  Ustawienia zrzutu ekranu:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="54"/>
+        <source>Copy captured view to clipboard</source>
+        <translation>Kopiuj przechwycony widok do schowka</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="55"/>
+        <source>Save captured view to file</source>
+        <translation>Zapisz przechwycony widok do pliku</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="56"/>
+        <source>Send captured view via e-mail</source>
+        <translation>Wyślij przechwycony widok e-mailem</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="57"/>
+        <source>Use Snapshot tool once (switch to previous tool)</source>
+        <translation>Użyj zrzutu ekranu jednorazowo (powrót do poprzedniego narzędzia)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/screenshottab.cpp" line="58"/>
+        <source>Inform about captured view in clipboard</source>
+        <translation>Informuj o przechwyconym widoku w schowku</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="72"/>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="73"/>
+        <source>  Rectangle / Ellipse settings:</source>
+        <translation>  Ustawienia prostokąta / elipsy:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="74"/>
+        <source>Line width:</source>
+        <translation>Grubość linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="75"/>
+        <source>Line style:</source>
+        <translation>Styl linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="76"/>
+        <source>Transparency [%]:</source>
+        <translation>Przezroczystość [%]:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="77"/>
+        <source>Switch on antialiasing</source>
+        <translation>Włącz wygładzanie krawędzi</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapesettpanel.cpp" line="78"/>
+        <source>Show selection</source>
+        <translation>Pokaż zaznaczenie</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeTab</name>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="47"/>
+        <source>  Rectangle and Ellipse settings:</source>
+        <translation>  Ustawienia prostokątów i elips:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="48"/>
+        <source>Line thickness:</source>
+        <translation>Grubość linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="49"/>
+        <source>Line style:</source>
+        <translation>Styl linii:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="50"/>
+        <source>Transparency [%]:</source>
+        <translation>Przezroczystość [%]:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/shapetab.cpp" line="51"/>
+        <source>Switch on antialiasing</source>
+        <translation>Włącz wygładzanie krawędzi</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="14"/>
+        <source>Solid</source>
+        <translation>Ciągła</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="15"/>
+        <source>Dash</source>
+        <translation>Kreskowa</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="16"/>
+        <source>Dot</source>
+        <translation>Kropkowa</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="17"/>
+        <source>Dash Dot</source>
+        <translation>Kreska-kropka</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/penstyleentries.cpp" line="18"/>
+        <source>Dash Dot Dot</source>
+        <translation>Kreska-kropka-kropka</translation>
     </message>
 </context>
 <context>
@@ -2246,6 +3044,57 @@ Czy chcesz kontynuować?</translation>
         <location filename="../../mainwindow/tavrin_toolbars.cpp" line="217"/>
         <source>Highlight syntax</source>
         <translation>Podświetlaj składnię</translation>
+    </message>
+</context>
+<context>
+    <name>TextBoxSettPanel</name>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="73"/>
+        <source>TextBox Settings</source>
+        <translation>Ustawienia pola tekstowego</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="74"/>
+        <source>  TextBox settings:</source>
+        <translation>  Ustawienia pola tekstowego:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="75"/>
+        <source>Font family:</source>
+        <translation>Czcionka:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="76"/>
+        <source>Font size:</source>
+        <translation>Rozmiar czcionki:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxsettpanel.cpp" line="78"/>
+        <source>Use TextBox tool once (switch to previous tool)</source>
+        <translation>Użyj pola tekstowego jednorazowo (powrót do poprzedniego narzędzia)</translation>
+    </message>
+</context>
+<context>
+    <name>TextBoxTab</name>
+    <message>
+        <location filename="../../dialogs/settings/textboxtab.cpp" line="76"/>
+        <source>  TextBox settings:</source>
+        <translation>  Ustawienia pola tekstowego:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxtab.cpp" line="77"/>
+        <source>Default font family:</source>
+        <translation>Domyślna czcionka:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxtab.cpp" line="78"/>
+        <source>Default font size:</source>
+        <translation>Domyślny rozmiar czcionki:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/settings/textboxtab.cpp" line="79"/>
+        <source>Use TextBox tool once (switch to previous tool)</source>
+        <translation>Użyj pola tekstowego jednorazowo (powrót do poprzedniego narzędzia)</translation>
     </message>
 </context>
 <context>

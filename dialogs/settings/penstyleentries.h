@@ -1,0 +1,36 @@
+#ifndef QUIBBET_PENSTYLEENTRIES_H
+#define QUIBBET_PENSTYLEENTRIES_H
+
+#include <QIcon>
+#include <QString>
+#include <Qt>
+
+class QComboBox;
+
+// The five pen styles that the line, bracket and shape tools know by name, as the entries of
+// a settings panel's style list: each with a small drawn preview of its line. The stored value
+// is always the untranslated name, whatever language the entries are shown in.
+namespace PenStyleEntries {
+
+struct Entry
+{
+    const char* name; // the stored name, also the source text of the shown one
+    Qt::PenStyle style;
+};
+
+constexpr int Count = 5;
+const Entry& entry(int index);
+
+// The preview of a style: a 50 x 16 white picture with a one-pixel black line in the style and
+// a light frame.
+QIcon preview(Qt::PenStyle style);
+
+// The index of the entry whose name is exactly the given text (case included), or -1.
+int indexOfName(const QString& name);
+
+// The untranslated name of the list's current entry; "Solid" when none is current.
+QString currentName(const QComboBox* list);
+
+} // namespace PenStyleEntries
+
+#endif
