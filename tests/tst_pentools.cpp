@@ -78,7 +78,7 @@ private slots:
     void penCursor();
     void markerAndEraserCursors();
     void eraseThenUndoRestoresTheOriginal();
-    void eraserRemovesOnlyWhatTheClickHit();
+    void eraserCutsTheSelection();
     void eraserOnEmptySpaceCutsNothing();
     void eraserCursorFollowsWhatIsUnderIt();
     void releaseWithoutPressDoesNothing();
@@ -401,30 +401,53 @@ void PenToolsTest::eraseThenUndoRestoresTheOriginal()
     QVERIFY(!page->hasAnnotations()); // the drawing itself is undone too
 }
 
-void PenToolsTest::eraserRemovesOnlyWhatTheClickHit()
+void PenToolsTest::eraserCutsTheSelection()
 {
     PenTool pen(QColor(10, 10, 10), 1, false);
     PenLine* first = drawStroke(pen, QPointF(100, 100));
     PenLine* second = drawStroke(pen, QPointF(100, 200));
     PenLine* third = drawStroke(pen, QPointF(100, 300));
-    // A selection left over from the transformation mode.
-    first->setSelected(true);
-    second->setSelected(true);
-
+    PenLine* fourth = drawStroke(pen, QPointF(100, 400));
     EraserTool eraser;
     window->setCurrentTool(&eraser);
+
+    // A plain click on an unselected stroke makes it the only selection: only it goes.
+    first->setSelected(true);
     click(QPointF(130, 200));
-    QCOMPARE(annotationsOf(*page), (QList<QGraphicsItem*>{ first, third }));
+    QCOMPARE(annotationsOf(*page), (QList<QGraphicsItem*>{ first, third, fourth }));
     QCOMPARE(window->annotationClipboard().size(), 1);
 
-    // A click with Ctrl held adds to the scene's selection, but still erases only its own hit.
+    // Ctrl+click adds to the selection, and the release cuts all of it with one command.
+    page->clearSelection();
     first->setSelected(true);
     click(QPointF(130, 300), Qt::ControlModifier);
-    QCOMPARE(annotationsOf(*page), QList<QGraphicsItem*>{ first });
-    QCOMPARE(page->undoStack()->count(), 5);
+    QCOMPARE(annotationsOf(*page), QList<QGraphicsItem*>{ fourth });
+    QCOMPARE(page->undoStack()->count(), 6);
+    QCOMPARE(window->annotationClipboard().size(), 2);
+    for (Annotation* copy : window->annotationClipboard()) {
+        QVERIFY(copy->graphicsItem() != first && copy->graphicsItem() != third);
+        QCOMPARE(copy->graphicsItem()->scene(), nullptr);
+    }
+
+    // What was erased is pasted again, as copies (a clone step further from each original),
+    // and one Undo takes the paste back.
+    page->pasteCommand();
+    QList<QGraphicsItem*> items = annotationsOf(*page);
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(1)->pos(), first->pos() + QPointF(40, 40));
+    QCOMPARE(items.at(2)->pos(), third->pos() + QPointF(40, 40));
     page->undoStack()->undo();
+    QCOMPARE(annotationsOf(*page), QList<QGraphicsItem*>{ fourth });
+
+    // One Undo brings both erased strokes back, one more the first erased one.
     page->undoStack()->undo();
     QCOMPARE(annotationsOf(*page).size(), 3);
+    QCOMPARE(first->scene(), page.get());
+    QCOMPARE(third->scene(), page.get());
+    page->undoStack()->undo();
+    QCOMPARE(annotationsOf(*page).size(), 4);
+    page->undoStack()->redo();
+    QCOMPARE(second->scene(), nullptr);
 }
 
 void PenToolsTest::eraserOnEmptySpaceCutsNothing()

@@ -34,10 +34,15 @@ QGraphicsItem* EraserTool::annotationAt(Page* page, const QPointF& scenePos)
 
 void EraserTool::mousePress(QGraphicsSceneMouseEvent* event, Page* page)
 {
-    // Only what this click hits is erased, never the rest of a selection made before (the
-    // page's own press handling still selects the item the usual way).
+    // The page's own press handling, which follows, selects the annotation under the pointer
+    // the usual way: a plain click makes it the only selected one. With Ctrl held the scene
+    // would add it only at the release, after the eraser has cut, so the eraser adds it to
+    // the selection here.
     m_page = page;
-    m_target = annotationAt(page, event->scenePos());
+    if (page && event && (event->modifiers() & Qt::ControlModifier)) {
+        if (QGraphicsItem* item = annotationAt(page, event->scenePos()))
+            item->setSelected(true);
+    }
 }
 
 void EraserTool::mouseMove(QGraphicsSceneMouseEvent* event, Page* page)
@@ -52,11 +57,11 @@ void EraserTool::mouseRelease(QGraphicsSceneMouseEvent* event, Page* page)
 {
     Q_UNUSED(event);
     Q_UNUSED(page);
+    // The page's cut takes every selected annotation out with one undoable command and puts
+    // copies of them into the annotation clipboard, so erased annotations can be brought back
+    // with Undo and pasted again.
     Page* pressPage = m_page;
-    QGraphicsItem* target = m_target;
     m_page = nullptr;
-    m_target = nullptr;
-    // The item is looked up by pointer only: it may have left the page since the press.
-    if (pressPage && target && pressPage->containsItem(target))
-        pressPage->cutAnnotations({ target });
+    if (pressPage)
+        pressPage->cutCommand();
 }
