@@ -1,6 +1,6 @@
 // The active-tags list and the main window's part in tags: rows and their filters, bringing a
-// tag into view, the "Add Active Tag" menu, and rows that must go when their tag leaves its
-// page (cut, delete, undo, Remove All, closing the tab, a failed load).
+// tag into view, the "Add Active Tag" menu, rows that stay while their tag lives (cut, delete,
+// erase, undo, closing the tab) and rows that go with a deleted tag (Remove All, a failed load).
 #include "annotations/activeelement.h"
 #include "annotations/activeelementdialog.h"
 #include "annotations/activeelementslist.h"
@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -90,8 +91,8 @@ private slots:
     void menuPlacesEachCategory();
     void cancelledTagLeavesNothing();
     void noPageNoTag();
-    void tagLeavingItsPageLeavesTheRows_data();
-    void tagLeavingItsPageLeavesTheRows();
+    void tagLeavingItsPageStaysListed_data();
+    void tagLeavingItsPageStaysListed();
     void removeAllWithTheListOpen();
     void loadedTagsAreListedAndAFailedLoadLeavesNone();
     void showAndHideTheList();
@@ -336,16 +337,17 @@ void ActiveElementsListTest::noPageNoTag()
     QCOMPARE(window->activeElementsList()->entries().size(), 0);
 }
 
-void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows_data()
+void ActiveElementsListTest::tagLeavingItsPageStaysListed_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("undo of the add") << "undo";
     QTest::newRow("cut") << "cut";
     QTest::newRow("delete") << "remove";
+    QTest::newRow("eraser") << "erase";
     QTest::newRow("close tab") << "close";
 }
 
-void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows()
+void ActiveElementsListTest::tagLeavingItsPageStaysListed()
 {
     QFETCH(QString, how);
     Page* page = newPage();
@@ -353,6 +355,7 @@ void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows()
     stays->setPos(0, 400);
     page->addActiveElement(stays);
     ActiveElement* goes = makeTag(BugCategory, "goes");
+    goes->setPos(200, 100);
     page->addActiveElement(goes);
     Page* other = newPage();
     other->addActiveElement(makeTag(NoteCategory, "elsewhere"));
@@ -361,13 +364,10 @@ void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows()
     ActiveElementsList* list = window->activeElementsList();
     window->showActiveElementsList(true);
     QVERIFY(list->isVisible());
-    QCOMPARE(rowTexts(list), QStringList({ "stays", "goes", "elsewhere" }));
+    const QStringList all({ "stays", "goes", "elsewhere" });
+    QCOMPARE(rowTexts(list), all);
 
     if (how == "undo") {
-        window->actionUndo->trigger();
-        QCOMPARE(rowTexts(list), QStringList({ "stays", "elsewhere" }));
-        window->actionRedo->trigger();
-        QCOMPARE(rowTexts(list), QStringList({ "stays", "goes", "elsewhere" }));
         window->actionUndo->trigger();
     } else if (how == "cut" || how == "remove") {
         window->setTransformMode(true);
@@ -377,19 +377,57 @@ void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows()
             window->cut();
         else
             window->remove();
-        QVERIFY(!goes->scene());
+    } else if (how == "erase") {
+        window->actionToolEraser->trigger();
+        page->clearSelection();
+        // On the author line, above the text: the frame is part of the tag too.
+        const QPointF at = goes->mapToScene(QPointF(10, -3));
+        for (QEvent::Type type : { QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease }) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setButton(Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+            event.setScenePos(at);
+            event.setButtonDownScenePos(Qt::LeftButton, at);
+            QCoreApplication::sendEvent(page, &event);
+        }
     } else {
         window->closeFile();
         QCOMPARE(window->pageStack()->count(), 1);
-        QCOMPARE(rowTexts(list), QStringList{ "elsewhere" });
-        return;
     }
-    QCOMPARE(rowTexts(list), QStringList({ "stays", "elsewhere" }));
-    // The remaining rows still lead to their own tags.
-    list->listWidget()->setCurrentRow(1);
+    if (how != "close")
+        QVERIFY(!goes->scene());
+    // The item lives on (held by its command, or by its page behind a closed tab): its row
+    // stays, also after the rows are rebuilt and checked again.
+    QCOMPARE(rowTexts(list), all);
+    QCoreApplication::processEvents();
+    list->updateListWidget();
+    QCOMPARE(rowTexts(list), all);
+    QCOMPARE(list->entries().size(), 3);
+
+    // Its row leads nowhere while it is off its page or its page is in no tab; the others
+    // still lead to their own tags.
+    window->pageStack()->setCurrentIndex(how == "close" ? 0 : 1);
+    Page* front = window->currentPage();
+    list->gotoElement(1);
+    QCOMPARE(window->currentPage(), front);
+    list->gotoElement(2);
     QCOMPARE(window->currentPage(), other);
-    list->listWidget()->setCurrentRow(0);
+    if (how == "close")
+        return;
+    list->gotoElement(0);
     QCOMPARE(window->currentPage(), page);
+
+    // Undo (or redo of the undone add) brings it back to its page, where its row finds it.
+    window->pageStack()->setCurrentIndex(0);
+    if (how == "undo")
+        window->actionRedo->trigger();
+    else
+        window->actionUndo->trigger();
+    QCOMPARE(goes->scene(), page);
+    window->pageStack()->setCurrentIndex(1);
+    list->gotoElement(1);
+    QCOMPARE(window->currentPage(), page);
+    QCOMPARE(rowTexts(list), all);
 }
 
 void ActiveElementsListTest::removeAllWithTheListOpen()
