@@ -9,6 +9,7 @@
 #include "pages/pageview.h"
 #include "annotations/penline.h"
 #include "tools/pentool.h"
+#include "annotations/textboxann.h"
 #include "tavrin.h"
 #include "testsupport.h"
 
@@ -79,6 +80,7 @@ private slots:
     void markerAndEraserCursors();
     void eraseThenUndoRestoresTheOriginal();
     void eraserCutsTheSelection();
+    void eraserTakesAnEditableTextBox();
     void eraserOnEmptySpaceCutsNothing();
     void eraserCursorFollowsWhatIsUnderIt();
     void releaseWithoutPressDoesNothing();
@@ -429,7 +431,7 @@ void PenToolsTest::eraserCutsTheSelection()
         QCOMPARE(copy->graphicsItem()->scene(), nullptr);
     }
 
-    // What was erased is pasted again, as copies (a clone step further from each original),
+    // What was erased is pasted again, as copies two clone steps from each original,
     // and one Undo takes the paste back.
     page->pasteCommand();
     QList<QGraphicsItem*> items = annotationsOf(*page);
@@ -448,6 +450,31 @@ void PenToolsTest::eraserCutsTheSelection()
     QCOMPARE(annotationsOf(*page).size(), 4);
     page->undoStack()->redo();
     QCOMPARE(second->scene(), nullptr);
+}
+
+void PenToolsTest::eraserTakesAnEditableTextBox()
+{
+    // A drawn text box takes a click inside its text for editing and would not select itself:
+    // the eraser still takes it, and only it.
+    PenTool pen(QColor(10, 10, 10), 1, false);
+    PenLine* stroke = drawStroke(pen, QPointF(100, 300));
+    auto* box = new TextBoxAnn;
+    box->setPlainText(QStringLiteral("a note that is long enough to click into"));
+    box->setPos(100, 100);
+    box->setTextInteractionFlags(Qt::TextEditorInteraction);
+    box->setFlags(QGraphicsItem::ItemIsFocusable | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    page->addAnnotation(box);
+    stroke->setSelected(true);
+
+    EraserTool eraser;
+    window->setCurrentTool(&eraser);
+    click(box->mapToScene(box->boundingRect().center()));
+    QCOMPARE(box->scene(), nullptr);
+    QCOMPARE(stroke->scene(), page.get());
+    QCOMPARE(window->annotationClipboard().size(), 1);
+    QVERIFY(dynamic_cast<TextBoxAnn*>(window->annotationClipboard().first()));
+    page->undoStack()->undo();
+    QCOMPARE(box->scene(), page.get());
 }
 
 void PenToolsTest::eraserOnEmptySpaceCutsNothing()

@@ -34,14 +34,24 @@ QGraphicsItem* EraserTool::annotationAt(Page* page, const QPointF& scenePos)
 
 void EraserTool::mousePress(QGraphicsSceneMouseEvent* event, Page* page)
 {
-    // The page's own press handling, which follows, selects the annotation under the pointer
-    // the usual way: a plain click makes it the only selected one. With Ctrl held the scene
-    // would add it only at the release, after the eraser has cut, so the eraser adds it to
-    // the selection here.
+    // The click selects the annotation under the pointer as a click selects: a plain click on
+    // an unselected one makes it the only selected one, a click with Ctrl held adds it. The
+    // page's own press handling follows and agrees. The eraser makes the selection itself
+    // because the scene alone falls short in two cases: it adds a Ctrl+clicked item only at the
+    // release, after the eraser has cut, and a text box that is being edited takes a click into
+    // its text for the cursor and is not selected at all (the cut would then take whatever was
+    // selected before, elsewhere on the page).
     m_page = page;
-    if (page && event && (event->modifiers() & Qt::ControlModifier)) {
-        if (QGraphicsItem* item = annotationAt(page, event->scenePos()))
-            item->setSelected(true);
+    if (!page || !event)
+        return;
+    QGraphicsItem* item = annotationAt(page, event->scenePos());
+    if (!item)
+        return;
+    if (event->modifiers() & Qt::ControlModifier) {
+        item->setSelected(true);
+    } else if (!item->isSelected()) {
+        page->clearSelection();
+        item->setSelected(true);
     }
 }
 
