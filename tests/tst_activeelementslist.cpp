@@ -85,6 +85,7 @@ private slots:
     void rowText();
     void filterByCategoryAcrossPages();
     void onlyCurrentPage();
+    void registeringRebuildsTheRows();
     void choosingARowBringsTheTagIntoView();
     void rebuildingDoesNotJump();
     void menuPlacesEachCategory_data();
@@ -94,6 +95,7 @@ private slots:
     void tagLeavingItsPageStaysListed_data();
     void tagLeavingItsPageStaysListed();
     void removeAllWithTheListOpen();
+    void deletedPageLeavesTheRows();
     void loadedTagsAreListedAndAFailedLoadLeavesNone();
     void showAndHideTheList();
     void menuFollowsTheLanguage();
@@ -204,6 +206,39 @@ void ActiveElementsListTest::onlyCurrentPage()
     QCOMPARE(rowTexts(list), QStringList{ "on first" });
     list->currentPageBox()->setChecked(false);
     QCOMPARE(rowTexts(list), QStringList({ "on first", "on second" }));
+}
+
+void ActiveElementsListTest::registeringRebuildsTheRows()
+{
+    Page* page = newPage();
+    ActiveElementsList* list = window->activeElementsList();
+    ActiveElement* first = makeTag(IdeaCategory, "first");
+    page->addActiveElement(first);
+    QCoreApplication::processEvents();
+
+    // Editing a description alone leaves the rows as they are; the next registration rebuilds
+    // them.
+    first->setPlainText(QStringLiteral("first, edited"));
+    QCoreApplication::processEvents();
+    QCOMPARE(rowTexts(list), QStringList{ "first" });
+    page->addActiveElement(makeTag(NoteCategory, "second"));
+    QCOMPARE(rowTexts(list), QStringList({ "first, edited", "second" }));
+
+    // Many registrations at once, as a file load makes them: once they are over the rows are
+    // those of a full rebuild.
+    QCoreApplication::processEvents();
+    first->setPlainText(QStringLiteral("first, again"));
+    for (int i = 0; i < 3; ++i) {
+        auto* tag = makeTag(BugCategory, QStringLiteral("loaded %1").arg(i));
+        page->addItem(tag);
+        page->registerActiveElement(tag);
+    }
+    QCOMPARE(list->rowMap(), QList<int>({ 0, 1, 2, 3, 4 }));
+    QCoreApplication::processEvents();
+    const QStringList rows = rowTexts(list);
+    list->updateListWidget();
+    QCOMPARE(rows, rowTexts(list));
+    QCOMPARE(rows, QStringList({ "first, again", "second", "loaded 0", "loaded 1", "loaded 2" }));
 }
 
 void ActiveElementsListTest::choosingARowBringsTheTagIntoView()
@@ -469,6 +504,26 @@ void ActiveElementsListTest::removeAllWithTheListOpen()
         list->filterBox()->setCurrentIndex(filter);
     list->currentPageBox()->setChecked(true);
     QCOMPARE(rowTexts(list), QStringList{ "elsewhere" });
+}
+
+void ActiveElementsListTest::deletedPageLeavesTheRows()
+{
+    Page* page = newPage();
+    page->addActiveElement(makeTag(IdeaCategory, "stays"));
+    auto* loose = new Page(window.get());
+    loose->newDocument();
+    loose->addActiveElement(makeTag(BugCategory, "on a page that goes"));
+    ActiveElementsList* list = window->activeElementsList();
+    QCOMPARE(rowTexts(list), QStringList({ "stays", "on a page that goes" }));
+
+    delete loose;
+    QVERIFY(!list->entries().at(1).page);
+    QVERIFY(!list->entries().at(1).element);
+    list->gotoElement(1); // leads nowhere, touches nothing
+    QTRY_COMPARE(rowTexts(list), QStringList{ "stays" });
+    list->currentPageBox()->setChecked(true);
+    QCOMPARE(rowTexts(list), QStringList{ "stays" });
+    QCOMPARE(list->entries().size(), 2);
 }
 
 void ActiveElementsListTest::loadedTagsAreListedAndAFailedLoadLeavesNone()

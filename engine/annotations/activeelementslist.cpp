@@ -93,16 +93,16 @@ void ActiveElementsList::addElement(ActiveElement* element, Page* page)
     // and its row leads nowhere.
     connect(element, &QObject::destroyed, m_refreshTimer, qOverload<>(&QTimer::start));
     connect(page, &QObject::destroyed, m_refreshTimer, qOverload<>(&QTimer::start), Qt::UniqueConnection);
+    // A registration rebuilds the rows. Within a burst of registrations in one turn of the
+    // event loop (a file load registers all its tags at once) the rows of the first rebuild stay
+    // right and the new tag's row, if it has one, is the last: it is appended, so thousands of
+    // tags register in linear time. Once the burst is over the rows are checked against a full
+    // rebuild, which they then match.
+    const bool inBurst = m_refreshTimer->isActive();
     Page* current = m_currentPageBox->isChecked() && m_mainWindow ? m_mainWindow->currentPage() : nullptr;
-    // Rows made for another current page are made again from the start.
-    if (m_currentPageBox->isChecked() && current != m_rowsPage) {
+    if (!inBurst || (m_currentPageBox->isChecked() && current != m_rowsPage)) {
         updateListWidget();
-        return;
-    }
-    // The rows are in registration order, so the new tag's row, if it has one, is the last: a
-    // file with thousands of tags registers them in linear time. The rest of the rows are
-    // checked against a full rebuild once the burst is over (a description may have changed).
-    if (!m_currentPageBox->isChecked() || current) {
+    } else if (!m_currentPageBox->isChecked() || current) {
         if (passes(m_entries.last(), current, m_filterBox->currentIndex())) {
             addListItem(element);
             m_rowMap.append(m_entries.size() - 1);
