@@ -1,5 +1,7 @@
-// Times the active-tags list with many tags on one page: registering them as a file load does,
-// editing the page while they are listed, and deleting them all at once.
+// Times the active-tags list with many tags on one page: registering them as a file load does
+// (the rows are checked once the burst is over), cutting and undoing listed tags (which keep
+// their rows), and deleting them all at once. The edits are measured against the same edits on
+// the same page before its tags are registered with the list.
 //
 //   tags_bench [tags]
 //
@@ -45,22 +47,34 @@ int main(int argc, char** argv)
         tags.append(tag);
     }
 
-    QElapsedTimer timer;
-    timer.start();
-    // As a ZNL load does: straight into the scene, then registered one by one.
+    const int edits = 200;
+    const auto cutAndUndo = [edits, page, &tags] {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < edits; ++i) {
+            page->undoStack()->push(new CutCommand(page, { tags.at(i % tags.size()) }));
+            page->undoStack()->undo();
+        }
+        QCoreApplication::processEvents();
+        return clock.elapsed();
+    };
+
+    // As a ZNL load does: straight into the scene, then registered one by one. The edits are
+    // timed once before the registering, as the baseline.
     for (ActiveElement* tag : std::as_const(tags))
         page->addItem(tag);
+    QCoreApplication::processEvents();
+    const qint64 baseline = cutAndUndo();
+
+    QElapsedTimer timer;
+    timer.start();
     for (ActiveElement* tag : std::as_const(tags))
         page->registerActiveElement(tag);
+    QCoreApplication::processEvents();
     const qint64 registering = timer.elapsed();
+    const int rows = list->listWidget()->count();
 
-    timer.restart();
-    const int edits = 200;
-    for (int i = 0; i < edits; ++i) {
-        auto* extra = new ActiveElement;
-        page->undoStack()->push(new AddAnnotationCommand(page, extra));
-    }
-    const qint64 editing = timer.elapsed();
+    const qint64 editing = cutAndUndo();
 
     timer.restart();
     list->filterBox()->setCurrentIndex(5);
@@ -74,8 +88,9 @@ int main(int argc, char** argv)
     const qint64 deleting = timer.elapsed();
 
     std::printf("tags: %d\n", count);
-    std::printf("register while the list is open: %lld ms (%d rows)\n", static_cast<long long>(registering), count);
-    std::printf("%d undoable edits with the tags listed: %lld ms\n", edits, static_cast<long long>(editing));
+    std::printf("register while the list is open: %lld ms (%d rows)\n", static_cast<long long>(registering), rows);
+    std::printf("%d cuts and undos of listed tags: %lld ms (before they were listed: %lld ms)\n", edits,
+                static_cast<long long>(editing), static_cast<long long>(baseline));
     std::printf("two filter changes: %lld ms\n", static_cast<long long>(filtering));
     std::printf("delete every tag: %lld ms (%d rows left)\n", static_cast<long long>(deleting),
                 list->listWidget()->count());

@@ -46,9 +46,14 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     m_titleText = tr(" About");
     setWindowTitle(m_titleText);
-    m_notice = tr("<p style=\"color:#aaaaaa;\">Quibbet 7 is protected by copyright. Copying or passing "
-                  "on the program, or any part of it, without the permission of its authors is not "
-                  "allowed.</p>");
+    m_notice = noticeText();
+}
+
+QString AboutDialog::noticeText()
+{
+    return tr("<p style=\"color:#aaaaaa;\">Quibbet 7 is protected by copyright. Copying or passing "
+              "on the program, or any part of it, without the permission of its authors is not "
+              "allowed.</p>");
 }
 
 QUrl AboutDialog::homePageUrl()
@@ -119,6 +124,9 @@ void AboutDialog::retranslate()
     homePageButton->setText(tr("HomePage"));
     m_titleText = tr(" About");
     setWindowTitle(m_titleText);
+    // The page on show keeps its text until the next load, which then appends the notice in
+    // the new language.
+    m_notice = noticeText();
 }
 
 void AboutDialog::showEvent(QShowEvent* event)

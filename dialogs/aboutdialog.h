@@ -55,6 +55,9 @@ private slots:
     bool loadTextInfo(const QString& fileName);
 
 private:
+    // The legal notice under the About page, in the current language.
+    static QString noticeText();
+
     QString m_titleText;
     QString m_notice;
 };

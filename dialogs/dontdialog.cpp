@@ -79,22 +79,29 @@ DontDialog::DontDialog(const QString& title, const QString& message, int type, c
 
 DontDialog::~DontDialog() = default;
 
+bool DontDialog::isShown() const
+{
+    return QSettings().value(m_settingsKey, QStringLiteral("true")).toBool();
+}
+
+int DontDialog::storedAnswer() const
+{
+    return QSettings().value(answerKey(m_settingsKey), QStringLiteral("true")).toBool() ? 1 : 0;
+}
+
 int DontDialog::exec()
 {
-    QSettings settings;
-    if (settings.value(m_settingsKey, QStringLiteral("true")).toBool()) {
-        // A test that answers the program's prompts answers this message too, as a plain
-        // question (Yes or No) or notice; the box stays unticked, so nothing is stored.
-        if (Prompt::hasResponder()) {
-            const bool yesNo = !yesButton->isHidden();
-            const QMessageBox::StandardButton answer = yesNo
-                ? Prompt::question(parentWidget(), windowTitle(), mainTextEdit->toPlainText())
-                : Prompt::information(parentWidget(), windowTitle(), mainTextEdit->toPlainText());
-            return answer == QMessageBox::Yes ? 1 : 0;
-        }
-        return QDialog::exec();
-    }
-    return settings.value(answerKey(m_settingsKey), QStringLiteral("true")).toBool() ? 1 : 0;
+    if (!isShown())
+        return storedAnswer();
+    return QDialog::exec();
+}
+
+int DontDialog::ask()
+{
+    // A suppressed message is not even handed to the prompt layer: nothing is shown.
+    if (!isShown())
+        return storedAnswer();
+    return Prompt::exec(this);
 }
 
 void DontDialog::storeShowAgain()

@@ -35,8 +35,18 @@ public:
     // The key that holds the remembered answer of the key.
     static QString answerKey(const QString& settingsKey) { return settingsKey + QLatin1String("AnswerIsYes"); }
 
+    // Whether the message is still to be shown (the key, default true).
+    bool isShown() const;
+    // The answer last given with Yes or No: 1 for yes, 0 for no (default yes).
+    int storedAnswer() const;
+
+    // What callers use: runs the dialog through the prompt layer (Prompt::exec), or returns the
+    // stored answer at once when the message is suppressed. 1 for yes, 0 for no.
+    int ask();
+
 public slots:
-    // 1 for yes, 0 for no (Ok, Escape and the close button answer no).
+    // Shows the dialog modally, or returns the stored answer at once when the message is
+    // suppressed. 1 for yes, 0 for no (Ok, Escape and the close button answer no).
     int exec() override;
 
 private slots:

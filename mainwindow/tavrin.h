@@ -115,7 +115,7 @@ public:
         snapshot = bracketTools + 2,
         ToolCount
     };
-    // An entry of the tool table; null while that tool's class is not in the program.
+    // An entry of the tool table; null only for an index outside it.
     Tool* tool(int index) const { return index >= 0 && index < m_tools.size() ? m_tools.at(index) : nullptr; }
     QAction* currentToolAction() const { return m_currentToolAction; }
     QAction* previousToolAction() const { return m_previousToolAction; }

@@ -35,12 +35,74 @@ const char* const WarnRemoveAllKey = "General/WarnRemoveAllAnnotations";
 // millions of menu entries.
 const int MaxRecentFilesLimit = 99;
 
-// The name filter last chosen in the open dialog, for the whole run of the program. Empty
-// until the dialog is first used.
-QString& lastOpenFilter()
+// The open dialog's filters, in the order offered; the image filter gets its patterns at run
+// time. "*.*" would hide every file without a dot in its name on this platform.
+const char* const OpenFilterTexts[] = {
+    QT_TRANSLATE_NOOP("Tavrin", "Quibbet 7 Files (*.znl);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "Image Files ("),
+    QT_TRANSLATE_NOOP("Tavrin", "Text Files (*.txt);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "C/C++ Files (*.c *.c++ *.cc *.cpp *.h);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "C# Files (*.cs);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "Fortran Files (*.f);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "Java Files (*.java);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "Perl Files (*.pl);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "PHP Files (*.php *.phps);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "Python Files (*.py);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "Ruby Files (*.rb);;"),
+    QT_TRANSLATE_NOOP("Tavrin", "All Files (*);;"),
+};
+constexpr int OpenFilterCount = int(sizeof(OpenFilterTexts) / sizeof(OpenFilterTexts[0]));
+constexpr int ImageFilterIndex = 1;
+
+// The open dialog's filters in the current language, each ending in ";;".
+QStringList openFilters()
 {
-    static QString filter;
+    QStringList patterns;
+    const QList<QByteArray> formats = QImageWriter::supportedImageFormats();
+    for (const QByteArray& format : formats)
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    QStringList filters;
+    for (int index = 0; index < OpenFilterCount; ++index) {
+        QString filter = Tavrin::tr(OpenFilterTexts[index]);
+        if (index == ImageFilterIndex)
+            filter += patterns.join(QLatin1Char(' ')) + QStringLiteral(");;");
+        filters << filter;
+    }
+    return filters;
+}
+
+// The name filter last chosen in the open dialog, for the whole run of the program. One of the
+// dialog's own filters is kept by its place in the list, so that it is offered in the language
+// of the moment; any other name is kept as it came. Nothing is kept until the dialog is first
+// used, and then the text filter is offered first.
+struct LastOpenFilter
+{
+    int index = -1;
+    QString name;
+};
+
+LastOpenFilter& lastOpenFilter()
+{
+    static LastOpenFilter filter;
     return filter;
+}
+
+QString lastOpenFilterName()
+{
+    const LastOpenFilter& last = lastOpenFilter();
+    if (last.index >= 0 && last.index < OpenFilterCount) {
+        QString name = openFilters().at(last.index);
+        name.chop(2);
+        return name;
+    }
+    return last.name.isEmpty() ? Tavrin::tr("Text Files (*.txt)") : last.name;
+}
+
+void rememberOpenFilter(const QString& name)
+{
+    LastOpenFilter& last = lastOpenFilter();
+    last.index = openFilters().indexOf(name + QStringLiteral(";;"));
+    last.name = last.index < 0 ? name : QString();
 }
 
 // The title of a window that shows a document: "Quibbet 7 [path]" and "*" while it is modified.
@@ -107,27 +169,7 @@ bool Tavrin::hasSelection() const
 
 QString Tavrin::fileFilters(const QString& lastFilter)
 {
-    QStringList patterns;
-    const QList<QByteArray> formats = QImageWriter::supportedImageFormats();
-    for (const QByteArray& format : formats)
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-
-    const QStringList filters = {
-        tr("Quibbet 7 Files (*.znl);;"),
-        tr("Image Files (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(");;"),
-        tr("Text Files (*.txt);;"),
-        tr("C/C++ Files (*.c *.c++ *.cc *.cpp *.h);;"),
-        tr("C# Files (*.cs);;"),
-        tr("Fortran Files (*.f);;"),
-        tr("Java Files (*.java);;"),
-        tr("Perl Files (*.pl);;"),
-        tr("PHP Files (*.php *.phps);;"),
-        tr("Python Files (*.py);;"),
-        tr("Ruby Files (*.rb);;"),
-        // "*.*" would hide every file without a dot in its name on this platform.
-        tr("All Files (*);;"),
-    };
-
+    const QStringList filters = openFilters();
     const QString first = lastFilter + QStringLiteral(";;");
     QString result = first;
     for (const QString& filter : filters) {
@@ -141,16 +183,13 @@ QString Tavrin::fileFilters(const QString& lastFilter)
 void Tavrin::openFile()
 {
     TVR_TRACE();
-    if (lastOpenFilter().isEmpty())
-        lastOpenFilter() = tr("Text Files (*.txt)");
-
-    QString chosenFilter = lastOpenFilter();
+    const QString offered = lastOpenFilterName();
+    QString chosenFilter = offered;
     const QStringList files = Prompt::getOpenFileNames(this, tr("Open File"), m_lastDirectory,
-                                                       fileFilters(lastOpenFilter()), &chosenFilter);
+                                                       fileFilters(offered), &chosenFilter);
     // No file means the dialog was cancelled: the folder and the filter stay as they were.
     if (!files.isEmpty()) {
-        if (!chosenFilter.isEmpty())
-            lastOpenFilter() = chosenFilter;
+        rememberOpenFilter(chosenFilter.isEmpty() ? offered : chosenFilter);
         (traceLog << "Total # of files to open: " << double(files.size())).endLine();
         // The dialog hands back the files of the folder it ended in.
         const QDir folder = QFileInfo(files.first()).absoluteDir();
@@ -423,7 +462,7 @@ void Tavrin::removeAllAnnotations()
                         tr("All annotations will be removed! There is no way to revert the operation. \n"
                            "Do you want to continue?"),
                         ForwardYesNo, QLatin1String(WarnRemoveAllKey), this);
-    if (question.exec() != 1)
+    if (question.ask() != 1)
         return;
 
     // Every annotation of the page; an annotation inside another goes with its parent.

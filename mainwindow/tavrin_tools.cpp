@@ -33,8 +33,8 @@ void Tavrin::createTools()
 }
 
 // Builds entry `index` of the tool table; the window owns what this returns. Colours are
-// red, green, blue with alpha 255. An entry whose tool is not in the program yet stays null;
-// the selection slots cope with a null entry (the mode and the actions still follow).
+// red, green, blue with alpha 255. Every one of the 30 entries gets its tool; only an index
+// outside the table gives null.
 Tool* Tavrin::createTool(int index, const QColor& penColor)
 {
     switch (index) {

@@ -1,6 +1,6 @@
 // The active-tags list and the main window's part in tags: rows and their filters, bringing a
-// tag into view, the "Add Active Tag" menu, and rows that must go when their tag leaves its
-// page (cut, delete, undo, Remove All, closing the tab, a failed load).
+// tag into view, the "Add Active Tag" menu, rows that stay while their tag lives (cut, delete,
+// erase, undo, closing the tab) and rows that go with a deleted tag (Remove All, a failed load).
 #include "annotations/activeelement.h"
 #include "annotations/activeelementdialog.h"
 #include "annotations/activeelementslist.h"
@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -84,15 +85,17 @@ private slots:
     void rowText();
     void filterByCategoryAcrossPages();
     void onlyCurrentPage();
+    void registeringRebuildsTheRows();
     void choosingARowBringsTheTagIntoView();
     void rebuildingDoesNotJump();
     void menuPlacesEachCategory_data();
     void menuPlacesEachCategory();
     void cancelledTagLeavesNothing();
     void noPageNoTag();
-    void tagLeavingItsPageLeavesTheRows_data();
-    void tagLeavingItsPageLeavesTheRows();
+    void tagLeavingItsPageStaysListed_data();
+    void tagLeavingItsPageStaysListed();
     void removeAllWithTheListOpen();
+    void deletedPageLeavesTheRows();
     void loadedTagsAreListedAndAFailedLoadLeavesNone();
     void showAndHideTheList();
     void menuFollowsTheLanguage();
@@ -203,6 +206,39 @@ void ActiveElementsListTest::onlyCurrentPage()
     QCOMPARE(rowTexts(list), QStringList{ "on first" });
     list->currentPageBox()->setChecked(false);
     QCOMPARE(rowTexts(list), QStringList({ "on first", "on second" }));
+}
+
+void ActiveElementsListTest::registeringRebuildsTheRows()
+{
+    Page* page = newPage();
+    ActiveElementsList* list = window->activeElementsList();
+    ActiveElement* first = makeTag(IdeaCategory, "first");
+    page->addActiveElement(first);
+    QCoreApplication::processEvents();
+
+    // Editing a description alone leaves the rows as they are; the next registration rebuilds
+    // them.
+    first->setPlainText(QStringLiteral("first, edited"));
+    QCoreApplication::processEvents();
+    QCOMPARE(rowTexts(list), QStringList{ "first" });
+    page->addActiveElement(makeTag(NoteCategory, "second"));
+    QCOMPARE(rowTexts(list), QStringList({ "first, edited", "second" }));
+
+    // Many registrations at once, as a file load makes them: once they are over the rows are
+    // those of a full rebuild.
+    QCoreApplication::processEvents();
+    first->setPlainText(QStringLiteral("first, again"));
+    for (int i = 0; i < 3; ++i) {
+        auto* tag = makeTag(BugCategory, QStringLiteral("loaded %1").arg(i));
+        page->addItem(tag);
+        page->registerActiveElement(tag);
+    }
+    QCOMPARE(list->rowMap(), QList<int>({ 0, 1, 2, 3, 4 }));
+    QCoreApplication::processEvents();
+    const QStringList rows = rowTexts(list);
+    list->updateListWidget();
+    QCOMPARE(rows, rowTexts(list));
+    QCOMPARE(rows, QStringList({ "first, again", "second", "loaded 0", "loaded 1", "loaded 2" }));
 }
 
 void ActiveElementsListTest::choosingARowBringsTheTagIntoView()
@@ -336,16 +372,17 @@ void ActiveElementsListTest::noPageNoTag()
     QCOMPARE(window->activeElementsList()->entries().size(), 0);
 }
 
-void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows_data()
+void ActiveElementsListTest::tagLeavingItsPageStaysListed_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("undo of the add") << "undo";
     QTest::newRow("cut") << "cut";
     QTest::newRow("delete") << "remove";
+    QTest::newRow("eraser") << "erase";
     QTest::newRow("close tab") << "close";
 }
 
-void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows()
+void ActiveElementsListTest::tagLeavingItsPageStaysListed()
 {
     QFETCH(QString, how);
     Page* page = newPage();
@@ -353,6 +390,7 @@ void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows()
     stays->setPos(0, 400);
     page->addActiveElement(stays);
     ActiveElement* goes = makeTag(BugCategory, "goes");
+    goes->setPos(200, 100);
     page->addActiveElement(goes);
     Page* other = newPage();
     other->addActiveElement(makeTag(NoteCategory, "elsewhere"));
@@ -361,13 +399,10 @@ void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows()
     ActiveElementsList* list = window->activeElementsList();
     window->showActiveElementsList(true);
     QVERIFY(list->isVisible());
-    QCOMPARE(rowTexts(list), QStringList({ "stays", "goes", "elsewhere" }));
+    const QStringList all({ "stays", "goes", "elsewhere" });
+    QCOMPARE(rowTexts(list), all);
 
     if (how == "undo") {
-        window->actionUndo->trigger();
-        QCOMPARE(rowTexts(list), QStringList({ "stays", "elsewhere" }));
-        window->actionRedo->trigger();
-        QCOMPARE(rowTexts(list), QStringList({ "stays", "goes", "elsewhere" }));
         window->actionUndo->trigger();
     } else if (how == "cut" || how == "remove") {
         window->setTransformMode(true);
@@ -377,19 +412,57 @@ void ActiveElementsListTest::tagLeavingItsPageLeavesTheRows()
             window->cut();
         else
             window->remove();
-        QVERIFY(!goes->scene());
+    } else if (how == "erase") {
+        window->actionToolEraser->trigger();
+        page->clearSelection();
+        // On the author line, above the text: the frame is part of the tag too.
+        const QPointF at = goes->mapToScene(QPointF(10, -3));
+        for (QEvent::Type type : { QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease }) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setButton(Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+            event.setScenePos(at);
+            event.setButtonDownScenePos(Qt::LeftButton, at);
+            QCoreApplication::sendEvent(page, &event);
+        }
     } else {
         window->closeFile();
         QCOMPARE(window->pageStack()->count(), 1);
-        QCOMPARE(rowTexts(list), QStringList{ "elsewhere" });
-        return;
     }
-    QCOMPARE(rowTexts(list), QStringList({ "stays", "elsewhere" }));
-    // The remaining rows still lead to their own tags.
-    list->listWidget()->setCurrentRow(1);
+    if (how != "close")
+        QVERIFY(!goes->scene());
+    // The item lives on (held by its command, or by its page behind a closed tab): its row
+    // stays, also after the rows are rebuilt and checked again.
+    QCOMPARE(rowTexts(list), all);
+    QCoreApplication::processEvents();
+    list->updateListWidget();
+    QCOMPARE(rowTexts(list), all);
+    QCOMPARE(list->entries().size(), 3);
+
+    // Its row leads nowhere while it is off its page or its page is in no tab; the others
+    // still lead to their own tags.
+    window->pageStack()->setCurrentIndex(how == "close" ? 0 : 1);
+    Page* front = window->currentPage();
+    list->gotoElement(1);
+    QCOMPARE(window->currentPage(), front);
+    list->gotoElement(2);
     QCOMPARE(window->currentPage(), other);
-    list->listWidget()->setCurrentRow(0);
+    if (how == "close")
+        return;
+    list->gotoElement(0);
     QCOMPARE(window->currentPage(), page);
+
+    // Undo (or redo of the undone add) brings it back to its page, where its row finds it.
+    window->pageStack()->setCurrentIndex(0);
+    if (how == "undo")
+        window->actionRedo->trigger();
+    else
+        window->actionUndo->trigger();
+    QCOMPARE(goes->scene(), page);
+    window->pageStack()->setCurrentIndex(1);
+    list->gotoElement(1);
+    QCOMPARE(window->currentPage(), page);
+    QCOMPARE(rowTexts(list), all);
 }
 
 void ActiveElementsListTest::removeAllWithTheListOpen()
@@ -431,6 +504,26 @@ void ActiveElementsListTest::removeAllWithTheListOpen()
         list->filterBox()->setCurrentIndex(filter);
     list->currentPageBox()->setChecked(true);
     QCOMPARE(rowTexts(list), QStringList{ "elsewhere" });
+}
+
+void ActiveElementsListTest::deletedPageLeavesTheRows()
+{
+    Page* page = newPage();
+    page->addActiveElement(makeTag(IdeaCategory, "stays"));
+    auto* loose = new Page(window.get());
+    loose->newDocument();
+    loose->addActiveElement(makeTag(BugCategory, "on a page that goes"));
+    ActiveElementsList* list = window->activeElementsList();
+    QCOMPARE(rowTexts(list), QStringList({ "stays", "on a page that goes" }));
+
+    delete loose;
+    QVERIFY(!list->entries().at(1).page);
+    QVERIFY(!list->entries().at(1).element);
+    list->gotoElement(1); // leads nowhere, touches nothing
+    QTRY_COMPARE(rowTexts(list), QStringList{ "stays" });
+    list->currentPageBox()->setChecked(true);
+    QCOMPARE(rowTexts(list), QStringList{ "stays" });
+    QCOMPARE(list->entries().size(), 2);
 }
 
 void ActiveElementsListTest::loadedTagsAreListedAndAFailedLoadLeavesNone()

@@ -135,27 +135,40 @@ void ClipboardTest::copyPasteTwiceUndoOnce()
     QCOMPARE(items.size(), 4);
     QVERIFY(page->isModified());
     QCOMPARE(page->undoStack()->count(), 1);
-    // The first paste lies one clone step from the originals, in their stacking order, as new
-    // items of their own.
+    // The clipboard holds clones, one clone step from the originals; a paste clones them once
+    // more: two steps from the originals, in their stacking order, as new items of their own.
+    QCOMPARE(window->annotationClipboard().at(0)->graphicsItem()->pos(), QPointF(30, 30));
     auto* firstLower = static_cast<PenLine*>(items.at(2));
     auto* firstUpper = static_cast<PenLine*>(items.at(3));
-    QCOMPARE(firstLower->pos(), QPointF(30, 30));
-    QCOMPARE(firstUpper->pos(), QPointF(120, 70));
+    QCOMPARE(firstLower->pos(), QPointF(50, 50));
+    QCOMPARE(firstUpper->pos(), QPointF(140, 90));
     QCOMPARE(firstLower->polygon(), lower->polygon());
     QCOMPARE(firstLower->pen(), lower->pen());
     QVERIFY(!window->annotationClipboard().contains(firstLower));
     QVERIFY(!firstLower->isSelected());
 
-    // Each further paste lands one step further on: it never hides the previous one.
+    // Every further paste lands at the same places: the clipboard's copies do not move.
+    page->pasteCommand();
     page->pasteCommand();
     items = annotationsOf(*page);
-    QCOMPARE(items.size(), 6);
-    QCOMPARE(items.at(4)->pos(), QPointF(50, 50));
-    QCOMPARE(items.at(5)->pos(), QPointF(140, 90));
-    QCOMPARE(page->undoStack()->count(), 2);
+    QCOMPARE(items.size(), 8);
+    for (int set = 1; set <= 3; ++set) {
+        QCOMPARE(items.at(2 * set)->pos(), QPointF(50, 50));
+        QCOMPARE(items.at(2 * set + 1)->pos(), QPointF(140, 90));
+    }
+    QCOMPARE(window->annotationClipboard().at(0)->graphicsItem()->pos(), QPointF(30, 30));
+    QCOMPARE(page->undoStack()->count(), 3);
 
+    // Undo takes the last set away, redo puts the same items back; the earlier sets stay.
+    QGraphicsItem* lastLower = items.at(6);
+    page->undoStack()->undo();
     page->undoStack()->undo();
     QCOMPARE(annotationsOf(*page), (QList<QGraphicsItem*>{ lower, upper, firstLower, firstUpper }));
+    page->undoStack()->redo();
+    page->undoStack()->redo();
+    QCOMPARE(annotationsOf(*page).size(), 8);
+    QCOMPARE(annotationsOf(*page).at(6), lastLower);
+    QCOMPARE(lastLower->pos(), QPointF(50, 50));
     QCOMPARE(window->annotationClipboard().size(), 2);
 }
 
@@ -173,7 +186,7 @@ void ClipboardTest::copyOnOnePagePasteOnAnother()
     const QList<QGraphicsItem*> pasted = annotationsOf(other);
     QCOMPARE(pasted.size(), 1);
     QVERIFY(pasted.first() != original);
-    QCOMPARE(pasted.first()->pos(), QPointF(60, 60));
+    QCOMPARE(pasted.first()->pos(), QPointF(80, 80));
     QCOMPARE(annotationsOf(*page), QList<QGraphicsItem*>{ original });
     QCOMPARE(page->undoStack()->count(), 0);
     QVERIFY(other.isModified());
@@ -199,12 +212,25 @@ void ClipboardTest::cutUndoAndPasteAgain()
     QCOMPARE(stroke->scene(), page.get());
     QCOMPARE(stroke->pos(), QPointF(15, 25));
 
-    // The clipboard still holds the copy of what was cut.
+    // The clipboard still holds the copy of what was cut; each paste lands at the same place.
+    page->pasteCommand();
     page->pasteCommand();
     const QList<QGraphicsItem*> items = annotationsOf(*page);
-    QCOMPARE(items.size(), 3);
-    QCOMPARE(items.last()->pos(), QPointF(35, 45));
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.at(2)->pos(), QPointF(55, 65));
+    QCOMPARE(items.at(3)->pos(), QPointF(55, 65));
+    QVERIFY(items.at(2) != items.at(3));
     QCOMPARE(static_cast<PenLine*>(items.last())->polygon(), stroke->polygon());
+
+    // Cut and paste without the undo: the copies come two clone steps from where the cut
+    // annotation was.
+    page->clearSelection();
+    other->setSelected(true);
+    page->cutCommand();
+    QCOMPARE(other->scene(), nullptr);
+    page->pasteCommand();
+    QCOMPARE(annotationsOf(*page).size(), 4);
+    QCOMPARE(annotationsOf(*page).last()->pos(), QPointF(240, 240));
 }
 
 void ClipboardTest::pasteWithEmptyClipboardChangesNothing()
@@ -252,7 +278,7 @@ void ClipboardTest::removeIsCut()
     page->removeCommand();
     QCOMPARE(stroke->scene(), nullptr);
     QCOMPARE(window->annotationClipboard().size(), 1);
-    QCOMPARE(window->annotationClipboard().first()->graphicsItem()->pos(), QPointF(10, 10));
+    QCOMPARE(window->annotationClipboard().first()->graphicsItem()->pos(), QPointF(30, 30));
     page->undoStack()->undo();
     QCOMPARE(stroke->scene(), page.get());
 }

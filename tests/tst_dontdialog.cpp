@@ -79,7 +79,7 @@ class DontDialogTest : public QObject
 
 private slots:
     void init() { QSettings().clear(); }
-    void promptResponderAnswersAndStoresNothing();
+    void askGoesThroughThePromptLayer();
     void typesChooseIconAndButtons_data();
     void typesChooseIconAndButtons();
     void formAndLongMessage();
@@ -287,22 +287,48 @@ void DontDialogTest::storedAsTrueAndFalse()
     QVERIFY2(text.contains("WarnRemoveAllAnnotationsAnswerIsYes=false\n"), qPrintable(text));
 }
 
-void DontDialogTest::promptResponderAnswersAndStoresNothing()
+void DontDialogTest::askGoesThroughThePromptLayer()
 {
+    // A test answers the real dialog through the prompt layer: it gets the dialog itself and
+    // presses its buttons, so the keys are stored as by a user.
     PromptRecorder prompts;
-    prompts.answer(QMessageBox::Yes);
-    prompts.answer(QMessageBox::No);
-    DontDialog question("Quibbet 7", "Remove them all?", ForwardYesNo, "General/TestKey");
-    QCOMPARE(question.exec(), 1);
-    QCOMPARE(question.exec(), 0);
-    QCOMPARE(prompts.count(), 2);
-    QCOMPARE(prompts.last().kind, PromptRequest::Question);
-    QCOMPARE(prompts.last().text, QString("Remove them all?"));
+    DontDialog* seen = nullptr;
+    prompts.answerDialog([&seen](QDialog* dialog) {
+        seen = qobject_cast<DontDialog*>(dialog);
+        if (!seen)
+            return int(QDialog::Rejected);
+        seen->dontCheckBox->setChecked(true);
+        seen->noButton->click();
+        return seen->result();
+    });
+    {
+        DontDialog question("Quibbet 7", "Remove them all?", ForwardYesNo, "General/TestKey");
+        QVERIFY(question.isShown());
+        QCOMPARE(question.ask(), 0);
+        QCOMPARE(seen, &question);
+        QVERIFY(!question.isVisible());
+    }
+    QCOMPARE(prompts.count(), 1);
+    QCOMPARE(prompts.last().kind, PromptRequest::DialogRun);
+    QCOMPARE(prompts.last().title, QString("Quibbet 7"));
+    QCOMPARE(stored("General/TestKey"), QString("false"));
+    QCOMPARE(stored("General/TestKeyAnswerIsYes"), QString("false"));
+
+    // Once suppressed, neither the question nor an Ok notice under the key reaches the prompt
+    // layer: the stored answer comes back at once.
+    DontDialog again("Quibbet 7", "Remove them all?", ForwardYesNo, "General/TestKey");
+    QVERIFY(!again.isShown());
+    QCOMPARE(again.storedAnswer(), 0);
+    QCOMPARE(again.ask(), 0);
     DontDialog notice("Information", "Done.", CheckOk, "General/TestKey");
-    QCOMPARE(notice.exec(), 0);
-    QCOMPARE(prompts.last().kind, PromptRequest::Information);
-    QVERIFY(!QSettings().contains("General/TestKey"));
-    QVERIFY(!QSettings().contains("General/TestKeyAnswerIsYes"));
+    QCOMPARE(notice.ask(), 0);
+    QCOMPARE(prompts.count(), 1);
+
+    // A message still shown and answered by the layer's default (rejected) stores nothing.
+    DontDialog other("Information", "Copied.", ForwardOk, "General/OtherKey");
+    QCOMPARE(other.ask(), 0);
+    QCOMPARE(prompts.count(), 2);
+    QCOMPARE(stored("General/OtherKey"), QString("-"));
 }
 
 QUIBBET_TEST_MAIN(DontDialogTest)

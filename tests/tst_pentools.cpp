@@ -9,6 +9,7 @@
 #include "pages/pageview.h"
 #include "annotations/penline.h"
 #include "tools/pentool.h"
+#include "annotations/textboxann.h"
 #include "tavrin.h"
 #include "testsupport.h"
 
@@ -78,7 +79,8 @@ private slots:
     void penCursor();
     void markerAndEraserCursors();
     void eraseThenUndoRestoresTheOriginal();
-    void eraserRemovesOnlyWhatTheClickHit();
+    void eraserCutsTheSelection();
+    void eraserTakesAnEditableTextBox();
     void eraserOnEmptySpaceCutsNothing();
     void eraserCursorFollowsWhatIsUnderIt();
     void releaseWithoutPressDoesNothing();
@@ -401,30 +403,78 @@ void PenToolsTest::eraseThenUndoRestoresTheOriginal()
     QVERIFY(!page->hasAnnotations()); // the drawing itself is undone too
 }
 
-void PenToolsTest::eraserRemovesOnlyWhatTheClickHit()
+void PenToolsTest::eraserCutsTheSelection()
 {
     PenTool pen(QColor(10, 10, 10), 1, false);
     PenLine* first = drawStroke(pen, QPointF(100, 100));
     PenLine* second = drawStroke(pen, QPointF(100, 200));
     PenLine* third = drawStroke(pen, QPointF(100, 300));
-    // A selection left over from the transformation mode.
+    PenLine* fourth = drawStroke(pen, QPointF(100, 400));
+    EraserTool eraser;
+    window->setCurrentTool(&eraser);
+
+    // A plain click on an unselected stroke makes it the only selection: only it goes.
     first->setSelected(true);
-    second->setSelected(true);
+    click(QPointF(130, 200));
+    QCOMPARE(annotationsOf(*page), (QList<QGraphicsItem*>{ first, third, fourth }));
+    QCOMPARE(window->annotationClipboard().size(), 1);
+
+    // Ctrl+click adds to the selection, and the release cuts all of it with one command.
+    page->clearSelection();
+    first->setSelected(true);
+    click(QPointF(130, 300), Qt::ControlModifier);
+    QCOMPARE(annotationsOf(*page), QList<QGraphicsItem*>{ fourth });
+    QCOMPARE(page->undoStack()->count(), 6);
+    QCOMPARE(window->annotationClipboard().size(), 2);
+    for (Annotation* copy : window->annotationClipboard()) {
+        QVERIFY(copy->graphicsItem() != first && copy->graphicsItem() != third);
+        QCOMPARE(copy->graphicsItem()->scene(), nullptr);
+    }
+
+    // What was erased is pasted again, as copies two clone steps from each original,
+    // and one Undo takes the paste back.
+    page->pasteCommand();
+    QList<QGraphicsItem*> items = annotationsOf(*page);
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(1)->pos(), first->pos() + QPointF(40, 40));
+    QCOMPARE(items.at(2)->pos(), third->pos() + QPointF(40, 40));
+    page->undoStack()->undo();
+    QCOMPARE(annotationsOf(*page), QList<QGraphicsItem*>{ fourth });
+
+    // One Undo brings both erased strokes back, one more the first erased one.
+    page->undoStack()->undo();
+    QCOMPARE(annotationsOf(*page).size(), 3);
+    QCOMPARE(first->scene(), page.get());
+    QCOMPARE(third->scene(), page.get());
+    page->undoStack()->undo();
+    QCOMPARE(annotationsOf(*page).size(), 4);
+    page->undoStack()->redo();
+    QCOMPARE(second->scene(), nullptr);
+}
+
+void PenToolsTest::eraserTakesAnEditableTextBox()
+{
+    // A drawn text box takes a click inside its text for editing and would not select itself:
+    // the eraser still takes it, and only it.
+    PenTool pen(QColor(10, 10, 10), 1, false);
+    PenLine* stroke = drawStroke(pen, QPointF(100, 300));
+    auto* box = new TextBoxAnn;
+    box->setPlainText(QStringLiteral("a note that is long enough to click into"));
+    box->setPos(100, 100);
+    box->setTextInteractionFlags(Qt::TextEditorInteraction);
+    box->setFlags(QGraphicsItem::ItemIsFocusable | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    page->addAnnotation(box);
+    stroke->setSelected(true);
 
     EraserTool eraser;
     window->setCurrentTool(&eraser);
-    click(QPointF(130, 200));
-    QCOMPARE(annotationsOf(*page), (QList<QGraphicsItem*>{ first, third }));
+    click(box->mapToScene(box->boundingRect().center()));
+    QCOMPARE(box->scene(), nullptr);
+    QCOMPARE(stroke->scene(), page.get());
     QCOMPARE(window->annotationClipboard().size(), 1);
-
-    // A click with Ctrl held adds to the scene's selection, but still erases only its own hit.
-    first->setSelected(true);
-    click(QPointF(130, 300), Qt::ControlModifier);
-    QCOMPARE(annotationsOf(*page), QList<QGraphicsItem*>{ first });
-    QCOMPARE(page->undoStack()->count(), 5);
+    QVERIFY(dynamic_cast<TextBoxAnn*>(window->annotationClipboard().first()));
     page->undoStack()->undo();
-    page->undoStack()->undo();
-    QCOMPARE(annotationsOf(*page).size(), 3);
+    QCOMPARE(box->scene(), page.get());
 }
 
 void PenToolsTest::eraserOnEmptySpaceCutsNothing()

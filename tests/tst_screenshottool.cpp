@@ -1,5 +1,6 @@
 // The snapshot tool driven through a page the way a user drags: the selection, each output
 // (clipboard, image, PDF and PostScript files, e-mail) and the cases that must produce nothing.
+#include "dontdialog.h"
 #include "emailclient.h"
 #include "tools/screenshottool.h"
 #include "tooltestutil.h"
@@ -255,14 +256,29 @@ void ScreenShotToolTest::clipboardMessageUntilSuppressed()
     QSettings().remove("ScreenshotTool/InfoViewInClipboard");
     setOutputs(true, false, false, false);
     choose();
+    // The notice is a "never show this message again" dialog; the user ticks its box and
+    // presses Ok.
+    QString message;
+    int type = -1;
+    recorder->answerDialog([&message, &type](QDialog* dialog) {
+        auto* notice = qobject_cast<DontDialog*>(dialog);
+        if (!notice)
+            return int(QDialog::Rejected);
+        message = notice->mainTextEdit->toPlainText();
+        type = notice->type();
+        notice->dontCheckBox->setChecked(true);
+        notice->okButton->click();
+        return notice->result();
+    });
     snap(QPointF(0, 0), QPointF(50, 50));
     QCOMPARE(recorder->count(), 1);
-    QCOMPARE(recorder->last().kind, PromptRequest::Information);
+    QCOMPARE(recorder->last().kind, PromptRequest::DialogRun);
     QCOMPARE(recorder->last().title, QStringLiteral("Information"));
-    QCOMPARE(recorder->last().text, QStringLiteral("Selected area has been copied to the clipboard!"));
+    QCOMPARE(message, QStringLiteral("Selected area has been copied to the clipboard!"));
+    QCOMPARE(type, int(ForwardOk));
+    QCOMPARE(QSettings().value("ScreenshotTool/InfoViewInClipboard").toBool(), false);
 
     // Once the user asked never to see it again, the next copy shows nothing.
-    QSettings().setValue("ScreenshotTool/InfoViewInClipboard", false);
     QApplication::clipboard()->clear();
     snap(QPointF(0, 0), QPointF(80, 50));
     QCOMPARE(recorder->count(), 1);

@@ -195,6 +195,11 @@ QPainterPath ActiveElement::shape() const
     return path;
 }
 
+bool ActiveElement::contains(const QPointF& point) const
+{
+    return boundingRect().contains(point);
+}
+
 void ActiveElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     const QRectF r = QGraphicsTextItem::boundingRect();

@@ -253,6 +253,9 @@ void ActiveElementDialog::showEvent(QShowEvent* event)
 void ActiveElementDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The dialog kept for new tags is built before the stored language is loaded: without
+        // its title here it would stay in English for the whole run.
+        setWindowTitle(tr("Active Tag"));
         m_fontBox->setToolTip(tr("Font family"));
         m_sizeBox->setToolTip(tr("Font size"));
         m_textColorPicker->setToolTip(tr("Text color"));

@@ -2,23 +2,29 @@
 
 #include "annotations/activeelement.h"
 #include "pages/page.h"
-#include "pages/pagestack.h"
 #include "tavrin.h"  // reaches up: main window above the engine: its services and data folders
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsView>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int MaxRowTextLength = 40;
-}
+
+// The filter box's entries, in index order: all tags, then one per category.
+const char* const FilterTexts[] = {
+    QT_TRANSLATE_NOOP("ActiveElementsList", "All"),       QT_TRANSLATE_NOOP("ActiveElementsList", "Ideas"),
+    QT_TRANSLATE_NOOP("ActiveElementsList", "Notes"),     QT_TRANSLATE_NOOP("ActiveElementsList", "Questions"),
+    QT_TRANSLATE_NOOP("ActiveElementsList", "Important"), QT_TRANSLATE_NOOP("ActiveElementsList", "Bugs"),
+};
+constexpr int FilterCount = int(sizeof(FilterTexts) / sizeof(FilterTexts[0]));
+} // namespace
 
 ActiveElementsList::ActiveElementsList(QWidget* parent)
     : QDialog(parent)
@@ -29,7 +35,8 @@ ActiveElementsList::ActiveElementsList(QWidget* parent)
 
     m_filterBox = new QComboBox(this);
     m_filterBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    m_filterBox->addItems({ tr("All"), tr("Ideas"), tr("Notes"), tr("Questions"), tr("Important"), tr("Bugs") });
+    for (int index = 0; index < FilterCount; ++index)
+        m_filterBox->addItem(tr(FilterTexts[index]));
 
     m_showLabel = new QLabel(tr("Show: "));
     m_showLabel->setMaximumSize(m_showLabel->size());
@@ -56,10 +63,24 @@ ActiveElementsList::ActiveElementsList(QWidget* parent)
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(0);
     connect(m_refreshTimer, &QTimer::timeout, this, &ActiveElementsList::refreshRows);
+}
 
-    // A closed tab takes its page's tags out of the rows; an opened one brings them in.
-    if (m_mainWindow && m_mainWindow->pageStack())
-        connect(m_mainWindow->pageStack(), &PageStack::tabsChanged, this, &ActiveElementsList::refreshRows);
+void ActiveElementsList::retranslate()
+{
+    setWindowTitle(tr("Active Elements List"));
+    m_showLabel->setText(tr("Show: "));
+    // Only the texts change: the chosen filter and the rows stay.
+    const QSignalBlocker blocker(m_filterBox);
+    for (int index = 0; index < FilterCount && index < m_filterBox->count(); ++index)
+        m_filterBox->setItemText(index, tr(FilterTexts[index]));
+    m_currentPageBox->setText(tr("only current page"));
+}
+
+void ActiveElementsList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void ActiveElementsList::addElement(ActiveElement* element, Page* page)
@@ -67,94 +88,61 @@ void ActiveElementsList::addElement(ActiveElement* element, Page* page)
     if (!element || !page)
         return;
     m_entries.append({ element, page });
-    // A tag deleted with its page's annotations leaves the rows soon after; until then its
-    // guarded pointer has already let go of it and its row leads nowhere.
+    // A tag deleted with its page's annotations, or a page deleted with its tags, leaves the
+    // rows at the next turn of the event loop; until then its guarded pointer has let go of it
+    // and its row leads nowhere.
     connect(element, &QObject::destroyed, m_refreshTimer, qOverload<>(&QTimer::start));
-    watchPage(page);
-    // The rows are in registration order, so the new tag's row, if it has one, is the last:
-    // a file with thousands of tags registers them in linear time.
-    const ActiveElementEntry& entry = m_entries.last();
+    connect(page, &QObject::destroyed, m_refreshTimer, qOverload<>(&QTimer::start), Qt::UniqueConnection);
+    // A registration rebuilds the rows. Within a burst of registrations in one turn of the
+    // event loop (a file load registers all its tags at once) the rows of the first rebuild stay
+    // right and the new tag's row, if it has one, is the last: it is appended, so thousands of
+    // tags register in linear time. Once the burst is over the rows are checked against a full
+    // rebuild, which they then match.
+    const bool inBurst = m_refreshTimer->isActive();
     Page* current = m_currentPageBox->isChecked() && m_mainWindow ? m_mainWindow->currentPage() : nullptr;
-    // Rows made for another current page are made again from the start.
-    if (m_currentPageBox->isChecked() && current != m_rowsPage) {
+    if (!inBurst || (m_currentPageBox->isChecked() && current != m_rowsPage)) {
         updateListWidget();
-        return;
+    } else if (!m_currentPageBox->isChecked() || current) {
+        if (passes(m_entries.last(), current, m_filterBox->currentIndex())) {
+            addListItem(element);
+            m_rowMap.append(m_entries.size() - 1);
+        }
     }
-    if (m_currentPageBox->isChecked() && !current)
-        return;
-    if (passes(entry, openPages(), current, m_filterBox->currentIndex())) {
-        addListItem(element);
-        m_rowMap.append(m_entries.size() - 1);
-    }
+    m_refreshTimer->start();
 }
 
-void ActiveElementsList::watchPage(Page* page)
+bool ActiveElementsList::isAlive(const ActiveElementEntry& entry)
 {
-    for (const QPointer<Page>& watched : std::as_const(m_watchedPages)) {
-        if (watched == page)
-            return;
+    return entry.element && entry.page;
+}
+
+bool ActiveElementsList::passes(const ActiveElementEntry& entry, Page* current, int filter) const
+{
+    if (!isAlive(entry))
+        return false;
+    if (current && entry.page.data() != current)
+        return false;
+    return filter == 0 || entry.element->category() == filter - 1;
+}
+
+QList<int> ActiveElementsList::rowsFor(Page* current) const
+{
+    QList<int> rows;
+    const int filter = m_filterBox->currentIndex();
+    for (int index = 0; index < m_entries.size(); ++index) {
+        if (passes(m_entries.at(index), current, filter))
+            rows.append(index);
     }
-    m_watchedPages.append(page);
-    // Cuts, removals and their undo and redo all go through the page's undo stack.
-    if (QUndoStack* stack = page->undoStack())
-        connect(stack, &QUndoStack::indexChanged, this, &ActiveElementsList::refreshRows);
-    connect(page, &QObject::destroyed, m_refreshTimer, qOverload<>(&QTimer::start));
-}
-
-QSet<const Page*> ActiveElementsList::openPages() const
-{
-    QSet<const Page*> open;
-    if (!m_mainWindow || !m_mainWindow->pageStack())
-        return open;
-    PageStack* stack = m_mainWindow->pageStack();
-    for (int index = 0; index < stack->count(); ++index) {
-        if (const Page* page = stack->pageAt(index))
-            open.insert(page);
-    }
-    return open;
-}
-
-bool ActiveElementsList::isListable(const ActiveElementEntry& entry) const
-{
-    ActiveElement* element = entry.element.data();
-    Page* page = entry.page.data();
-    if (!element || !page || element->scene() != page)
-        return false;
-    // Without a main window (a list on its own) every page counts as open.
-    return !m_mainWindow || !m_mainWindow->pageStack() || openPages().contains(page);
-}
-
-bool ActiveElementsList::passes(const ActiveElementEntry& entry, const QSet<const Page*>& open, Page* current,
-                                int filter) const
-{
-    ActiveElement* element = entry.element.data();
-    Page* page = entry.page.data();
-    if (!element || !page || element->scene() != page)
-        return false;
-    if (m_mainWindow && m_mainWindow->pageStack() && !open.contains(page))
-        return false;
-    if (current && page != current)
-        return false;
-    return filter == 0 || element->category() == filter - 1;
+    return rows;
 }
 
 QList<int> ActiveElementsList::wantedRows() const
 {
-    QList<int> rows;
-    Page* current = nullptr;
-    if (m_currentPageBox->isChecked()) {
-        current = m_mainWindow ? m_mainWindow->currentPage() : nullptr;
-        m_rowsPage = current;
-        if (!current)
-            return rows;
-    }
-    const QSet<const Page*> open = openPages();
-    const int filter = m_filterBox->currentIndex();
-    for (int index = 0; index < m_entries.size(); ++index) {
-        if (passes(m_entries.at(index), open, current, filter))
-            rows.append(index);
-    }
-    return rows;
+    if (!m_currentPageBox->isChecked())
+        return rowsFor(nullptr);
+    Page* current = m_mainWindow ? m_mainWindow->currentPage() : nullptr;
+    m_rowsPage = current;
+    return current ? rowsFor(current) : QList<int>();
 }
 
 void ActiveElementsList::fillRows(const QList<int>& rows)
@@ -176,20 +164,28 @@ void ActiveElementsList::updateListWidget()
 
 void ActiveElementsList::refreshRows()
 {
-    const QList<int> rows = wantedRows();
-    if (rows != m_rowMap)
+    // The rows stay made for the current page they were made for: a switch of tabs alone does
+    // not change them until the next rebuild.
+    QList<int> rows;
+    if (!m_currentPageBox->isChecked())
+        rows = rowsFor(nullptr);
+    else if (m_rowsPage)
+        rows = rowsFor(m_rowsPage.data());
+    bool same = rows == m_rowMap && m_listWidget->count() == rows.size();
+    for (int row = 0; same && row < rows.size(); ++row)
+        same = m_listWidget->item(row)->text() == rowText(m_entries.at(rows.at(row)).element->text());
+    if (!same)
         fillRows(rows);
-    else
-        m_refreshTimer->stop();
 }
 
 void ActiveElementsList::gotoElement(int row)
 {
-    if (row < 0 || row >= m_rowMap.size())
+    if (row < 0 || row >= m_rowMap.size() || !m_mainWindow)
         return;
     const ActiveElementEntry& entry = m_entries.at(m_rowMap.at(row));
-    // A row can outlive its tag only until the next rebuild; never hand on a stale one.
-    if (!isListable(entry) || !m_mainWindow)
+    // A row can outlive its tag only until the rows are checked again; never hand on a
+    // deleted one.
+    if (!isAlive(entry))
         return;
     m_mainWindow->showAnnotation(entry.element.data(), entry.page.data());
 }

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 
 class ActiveElement;
 class Page;
@@ -27,17 +26,17 @@ struct ActiveElementEntry
 // filter by category and an "only current page" box. Choosing a row brings its tag into view
 // through the main window.
 //
-// Entries are kept in registration order and never dropped, so that a tag taken off its page
-// by a cut or an undo comes back in its place on redo. A row is shown only for a tag that is
-// still alive, still on the page it was registered with, and whose page is open in a tab: a
-// cut, undone, erased or deleted tag and the tags of a closed tab leave the rows at once.
+// Entries are kept in registration order and never dropped. A tag that is cut, undone or erased
+// stays listed, and so does a tag of a closed tab: the item is still alive. Only an entry whose
+// tag or page has been deleted (Remove All deletes the tags of its page) is neither shown nor
+// reached; its row goes at the next turn of the event loop.
 class ActiveElementsList : public QDialog
 {
     Q_OBJECT
 public:
     explicit ActiveElementsList(QWidget* parent = nullptr);
 
-    // Registers a tag of a page and rebuilds the rows; null tags or pages are ignored.
+    // Registers a tag of a page and adds its row; null tags or pages are ignored.
     void addElement(ActiveElement* element, Page* page);
 
     const QList<ActiveElementEntry>& entries() const { return m_entries; }
@@ -62,21 +61,23 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void addListItem(ActiveElement* element);
-    bool isListable(const ActiveElementEntry& entry) const;
-    // The pages open in a tab, or null when every page counts as open (no main window).
-    QSet<const Page*> openPages() const;
-    bool passes(const ActiveElementEntry& entry, const QSet<const Page*>& open, Page* current, int filter) const;
-    // The entries the rows should show now, by the filter, the box and what is still listable.
-    // False when "only current page" is on and there is no current page.
+    // The window's own texts, set at construction and again on a language change.
+    void retranslate();
+    // False for an entry whose tag or page has been deleted.
+    static bool isAlive(const ActiveElementEntry& entry);
+    bool passes(const ActiveElementEntry& entry, Page* current, int filter) const;
+    // The entries that pass the filter, on the given page only unless it is null.
+    QList<int> rowsFor(Page* current) const;
+    // The entries a rebuild shows now, by the filter and the box.
     QList<int> wantedRows() const;
     void fillRows(const QList<int>& rows);
-    // Rebuilds the rows only when the set of listable tags has changed: cheap enough to run on
-    // every edit of a watched page.
+    // Rebuilds the rows when they no longer show what a rebuild would: a deleted tag, or a
+    // description edited since the rows were made.
     void refreshRows();
-    void watchPage(Page* page);
 
     QList<ActiveElementEntry> m_entries;
     QList<int> m_rowMap;
@@ -85,9 +86,8 @@ private:
     QLabel* m_showLabel = nullptr;
     QCheckBox* m_currentPageBox = nullptr;
     Tavrin* m_mainWindow = nullptr;
-    // Pages whose undo stack is watched already.
-    QList<QPointer<Page>> m_watchedPages;
-    // Deleted tags are taken out together, once the deleting is over.
+    // Rows are checked together, once the event loop turns: after a burst of registrations (a
+    // file load) or of deletions (Remove All).
     QTimer* m_refreshTimer = nullptr;
     // The current page the rows were last made for, while "only current page" is on.
     mutable QPointer<Page> m_rowsPage;

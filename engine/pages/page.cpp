@@ -3,7 +3,6 @@
 #include "annotations/activeelement.h"  // reaches up into annotations/
 #include "annotations/activeelementslist.h"  // reaches up into annotations/
 #include "annotations/annotation.h"  // reaches up into annotations/
-#include "annotations/annotationsupport.h"  // reaches up into annotations/
 #include "pages/documentitem.h"
 #include "tools/drawingtool.h"  // reaches up into tools/
 #include "pages/iosystem.h"
@@ -354,13 +353,15 @@ QList<QGraphicsItem*> Page::selectedAnnotations() const
 }
 
 namespace {
-// A copy for the annotation clipboard, lying exactly where the item lies: a paste then puts its
-// own copies one clone step further on.
+// A copy for the annotation clipboard: a clone, one clone step away from the item. A paste
+// clones it once more, so every paste lands at the same place, two steps from the original.
 Annotation* clipboardCopy(QGraphicsItem* item)
 {
     Annotation* copy = Annotation::fromItem(item)->clone();
-    if (copy && copy->graphicsItem())
-        copy->graphicsItem()->setPos(item->pos());
+    if (copy && !copy->graphicsItem()) {
+        delete copy;
+        return nullptr;
+    }
     return copy;
 }
 } // namespace
@@ -465,15 +466,13 @@ void Page::pasteCommand()
             QGraphicsItem* sourceItem = source ? source->graphicsItem() : nullptr;
             if (!sourceItem)
                 continue;
+            // The clipboard keeps its own copies where they are: each paste adds a new set of
+            // clones of them, all at the same places.
             Annotation* copy = source->clone();
             if (!copy || !copy->graphicsItem()) {
                 delete copy;
                 continue;
             }
-            const QPointF next = sourceItem->pos() + AnnotationSupport::cloneOffset();
-            copy->graphicsItem()->setPos(next);
-            // The clipboard's own copy moves along, so the next paste lands one step further.
-            sourceItem->setPos(next);
             pasted.append(copy);
         }
         if (pasted.isEmpty())

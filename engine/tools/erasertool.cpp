@@ -34,10 +34,25 @@ QGraphicsItem* EraserTool::annotationAt(Page* page, const QPointF& scenePos)
 
 void EraserTool::mousePress(QGraphicsSceneMouseEvent* event, Page* page)
 {
-    // Only what this click hits is erased, never the rest of a selection made before (the
-    // page's own press handling still selects the item the usual way).
+    // The click selects the annotation under the pointer as a click selects: a plain click on
+    // an unselected one makes it the only selected one, a click with Ctrl held adds it. The
+    // page's own press handling follows and agrees. The eraser makes the selection itself
+    // because the scene alone falls short in two cases: it adds a Ctrl+clicked item only at the
+    // release, after the eraser has cut, and a text box that is being edited takes a click into
+    // its text for the cursor and is not selected at all (the cut would then take whatever was
+    // selected before, elsewhere on the page).
     m_page = page;
-    m_target = annotationAt(page, event->scenePos());
+    if (!page || !event)
+        return;
+    QGraphicsItem* item = annotationAt(page, event->scenePos());
+    if (!item)
+        return;
+    if (event->modifiers() & Qt::ControlModifier) {
+        item->setSelected(true);
+    } else if (!item->isSelected()) {
+        page->clearSelection();
+        item->setSelected(true);
+    }
 }
 
 void EraserTool::mouseMove(QGraphicsSceneMouseEvent* event, Page* page)
@@ -52,11 +67,11 @@ void EraserTool::mouseRelease(QGraphicsSceneMouseEvent* event, Page* page)
 {
     Q_UNUSED(event);
     Q_UNUSED(page);
+    // The page's cut takes every selected annotation out with one undoable command and puts
+    // copies of them into the annotation clipboard, so erased annotations can be brought back
+    // with Undo and pasted again.
     Page* pressPage = m_page;
-    QGraphicsItem* target = m_target;
     m_page = nullptr;
-    m_target = nullptr;
-    // The item is looked up by pointer only: it may have left the page since the press.
-    if (pressPage && target && pressPage->containsItem(target))
-        pressPage->cutAnnotations({ target });
+    if (pressPage)
+        pressPage->cutCommand();
 }

@@ -7,9 +7,10 @@
 
 class QGraphicsItem;
 
-// Removes the annotation that a click hits, through the page's undoable cut: the erased
-// annotation comes back with Undo and lands in the annotation clipboard. The eraser has no
-// settings and takes no colour.
+// Erases through the page's undoable cut: a click selects the annotation under the pointer
+// (Ctrl+click adds it to the selection) and the release cuts every selected annotation. The
+// erased annotations come back with Undo and land in the annotation clipboard. The eraser has
+// no settings and takes no colour.
 class EraserTool : public Tool
 {
 public:
@@ -29,7 +30,6 @@ public:
 
 private:
     Page* m_page = nullptr;
-    QGraphicsItem* m_target = nullptr;
 };
 
 #endif

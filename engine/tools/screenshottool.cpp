@@ -223,7 +223,7 @@ void ScreenShotTool::copyToClipboard(const QRectF& source, const QRectF& target)
     QApplication::clipboard()->setPixmap(snapshotPixmap(source, target), QClipboard::Clipboard);
     DontDialog info(tr("Information"), tr("Selected area has been copied to the clipboard!"), ForwardOk,
                     QLatin1String(InfoKey), m_mainWindow);
-    info.exec();
+    info.ask();
 }
 
 void ScreenShotTool::saveToFile(const QRectF& source, const QRectF& target)
