@@ -573,12 +573,14 @@ void SettingsPanelsTest::noticeSuppressedByItselfShowsUnchecked()
     // Checked again and stored, the notice asks again.
     box->setChecked(true);
     tab.saveToStore();
-    PromptRecorder prompts(QMessageBox::Ok);
+    PromptRecorder prompts;
+    prompts.answerDialog([](QDialog*) { return int(QDialog::Accepted); });
     DontDialog notice(QStringLiteral("Information"), QStringLiteral("Copied"), ForwardOk,
                       QStringLiteral("ScreenshotTool/InfoViewInClipboard"));
-    notice.exec();
+    notice.ask();
     QCOMPARE(prompts.count(), 1);
-    QCOMPARE(prompts.last().text, QStringLiteral("Copied"));
+    QCOMPARE(prompts.last().kind, PromptRequest::DialogRun);
+    QCOMPARE(prompts.last().dialog, &notice);
 }
 
 void SettingsPanelsTest::printHeaderGreysOutItsDetails()
