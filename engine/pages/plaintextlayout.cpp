@@ -9,6 +9,33 @@
 
 #include <cmath>
 
+namespace {
+// A line that only touches the edge of the painted area is left out: a printed sheet that ends
+// at a line top would otherwise draw the next line, entirely clipped, as well.
+constexpr qreal EdgeTolerance = 1e-6;
+
+// The part of the document that a paint really shows: the area that the caller asks for, cut
+// down to the painter's clip. Rendering a graphics scene (printing a slice of a page) asks
+// for a text item's whole area and leaves the slice to the clip; painting every line of the
+// document on every printed sheet would make a print grow with the square of its length.
+QRectF paintedArea(QPainter* painter, const QAbstractTextDocumentLayout::PaintContext& context, const QSizeF& size)
+{
+    QRectF area = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), size);
+    if (painter->hasClipping())
+        area &= painter->clipBoundingRect();
+    return area;
+}
+
+// The rows of height lineHeight, the first starting at top, that reach into [from, to): the
+// first and the last one, or first > last when none does.
+QPair<int, int> rowsIn(qreal from, qreal to, qreal top, qreal lineHeight, int count)
+{
+    const int first = qMax(0, int(std::floor((from - top) / lineHeight + EdgeTolerance)));
+    const int last = qMin(count - 1, int(std::ceil((to - top) / lineHeight - EdgeTolerance)) - 1);
+    return { first, last };
+}
+} // namespace
+
 LineMetrics LineMetrics::of(const QFont& font, QPaintDevice* device)
 {
     // Measure a real line, so that the height is exactly what a laid-out line gets.
@@ -198,10 +225,13 @@ int PlainTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy)
 void PlainTextLayout::draw(QPainter* painter, const PaintContext& context)
 {
     QTextDocument* doc = document();
-    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
-    const int first = blockAt(clip.top());
-    const int last = blockAt(clip.bottom());
+    const QRectF clip = paintedArea(painter, context, documentSize());
+    if (clip.isEmpty())
+        return;
     const qreal margin = doc->documentMargin();
+    const auto [first, last] = rowsIn(clip.top(), clip.bottom(), margin, m_lineHeight, doc->blockCount());
+    if (first > last)
+        return;
 
     painter->save();
     painter->setPen(context.palette.color(QPalette::Text));
@@ -311,9 +341,10 @@ void LineNumberLayout::draw(QPainter* painter, const PaintContext& context)
     if (m_lineCount <= 0)
         return;
     const qreal margin = document()->documentMargin();
-    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
-    const int first = qBound(0, int((clip.top() - margin) / m_lineHeight), m_lineCount - 1);
-    const int last = qBound(0, int((clip.bottom() - margin) / m_lineHeight), m_lineCount - 1);
+    const QRectF clip = paintedArea(painter, context, documentSize());
+    if (clip.isEmpty())
+        return;
+    const auto [first, last] = rowsIn(clip.top(), clip.bottom(), margin, m_lineHeight, m_lineCount);
     painter->save();
     painter->setPen(context.palette.color(QPalette::Text));
     // Laid out like the text's own lines (same font, same device), so that a number sits on its
