@@ -152,6 +152,11 @@ void DocumentItem::setText(const QString& text, const QString& lineNumberText)
     m_page->updateMainWindow();
 }
 
+void DocumentItem::setHighlighter(SyntaxHighlight* highlighter)
+{
+    m_textLayout->setHighlighter(highlighter);
+}
+
 void DocumentItem::setPixmap(const QPixmap& pixmap)
 {
     if (m_pixmapItem->scene() != m_page)

@@ -1,9 +1,12 @@
 #include "pages/plaintextlayout.h"
 
+#include "pages/linecolouring.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -55,6 +58,38 @@ PlainTextLayout::PlainTextLayout(QTextDocument* document)
     : QAbstractTextDocumentLayout(document)
 {
     updateMetrics();
+    m_blockCount = document->blockCount();
+}
+
+PlainTextLayout::~PlainTextLayout() = default;
+
+void PlainTextLayout::setHighlighter(SyntaxHighlight* highlighter)
+{
+    if (m_colouring && (!highlighter || m_colouring->highlighter() != highlighter)) {
+        m_colouringBlock = true;
+        m_colouring->removeColours();
+        m_colouringBlock = false;
+        m_colouring.reset();
+    }
+    if (highlighter) {
+        if (m_colouring)
+            m_colouring->reset();
+        else
+            m_colouring = std::make_unique<LineColouring>(document(), highlighter);
+    }
+    emit update(QRectF(0, 0, 1e9, 1e9));
+}
+
+SyntaxHighlight* PlainTextLayout::highlighter() const
+{
+    return m_colouring ? m_colouring->highlighter() : nullptr;
+}
+
+void PlainTextLayout::colourBlock(const QTextBlock& block)
+{
+    m_colouringBlock = true;
+    m_colouring->colour(block);
+    m_colouringBlock = false;
 }
 
 void PlainTextLayout::updateMetrics()
@@ -155,7 +190,14 @@ qreal PlainTextLayout::estimatedWidth(QStringView text) const
 void PlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
     (void)charsRemoved;
+    // The colouring's own change of a block's formats: the block has lost its lines and is laid
+    // out again right away; nothing else changed.
+    if (m_colouringBlock)
+        return;
     QTextDocument* doc = document();
+    const int blockCount = doc->blockCount();
+    const int lineDifference = blockCount - m_blockCount;
+    m_blockCount = blockCount;
     const bool whole = from == 0 && charsAdded >= doc->characterCount() - 1;
     if (whole) {
         if (doc->defaultFont() != m_font)
@@ -168,27 +210,56 @@ void PlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdded
     QTextBlock block = doc->findBlock(from);
     const QTextBlock last = doc->findBlock(qMax(0, from + charsAdded));
     const QTextBlock end = last.isValid() ? last.next() : QTextBlock();
-    for (; block.isValid() && block != end; block = block.next()) {
-        block.clearLayout();
-        if (!whole)
-            noteWidth(estimatedWidth(block.text()));
-    }
+    const int firstNumber = block.isValid() ? block.blockNumber() : 0;
     if (whole) {
-        // One pass over the whole text is much cheaper than asking every block for its text.
-        const QString text = doc->toRawText();
-        QStringView rest(text);
-        while (!rest.isEmpty()) {
-            const qsizetype end = rest.indexOf(QChar::ParagraphSeparator);
-            noteWidth(estimatedWidth(end < 0 ? rest : rest.first(end)));
-            rest = end < 0 ? QStringView() : rest.sliced(end + 1);
+        for (; block.isValid() && block != end; block = block.next())
+            block.clearLayout();
+        estimateAllWidths();
+        if (m_colouring)
+            m_colouring->reset();
+    } else {
+        for (; block.isValid() && block != end; block = block.next()) {
+            block.clearLayout();
+            noteWidth(estimatedWidth(block.text()));
+            if (m_colouring)
+                m_colouring->blockChanged(block);
+        }
+        if (m_colouring) {
+            const int lastNumber = last.isValid() ? last.blockNumber() : blockCount - 1;
+            m_colouring->textChanged(firstNumber, lastNumber, lineDifference);
         }
     }
 
     announceSize();
     // Lines below the change may have moved up or down.
-    const QTextBlock first = doc->findBlock(from);
-    const qreal top = first.isValid() ? lineTop(first.blockNumber()) : 0;
-    emit update(QRectF(0, top, 1e9, 1e9));
+    emit update(QRectF(0, lineTop(firstNumber), 1e9, 1e9));
+}
+
+void PlainTextLayout::estimateAllWidths()
+{
+    // A stretch of lines at a time: a copy of the whole text of a long file would cost as much
+    // memory as the document itself.
+    constexpr int LinesPerStretch = 4096;
+    QTextDocument* doc = document();
+    const int count = doc->blockCount();
+    QTextCursor cursor(doc);
+    for (int first = 0; first < count; first += LinesPerStretch) {
+        const QTextBlock start = doc->findBlockByNumber(first);
+        const QTextBlock after = doc->findBlockByNumber(first + LinesPerStretch);
+        const int stop = after.isValid() ? after.position() - 1 : doc->characterCount() - 1;
+        cursor.setPosition(start.position());
+        cursor.setPosition(stop, QTextCursor::KeepAnchor);
+        // Lines are separated by paragraph separators in the selected text.
+        const QString text = cursor.selectedText();
+        QStringView rest(text);
+        while (true) {
+            const qsizetype at = rest.indexOf(QChar::ParagraphSeparator);
+            noteWidth(estimatedWidth(at < 0 ? rest : rest.first(at)));
+            if (at < 0)
+                break;
+            rest = rest.sliced(at + 1);
+        }
+    }
 }
 
 void PlainTextLayout::announceSize()
@@ -237,6 +308,8 @@ void PlainTextLayout::draw(QPainter* painter, const PaintContext& context)
     painter->setPen(context.palette.color(QPalette::Text));
     QTextBlock block = doc->findBlockByNumber(first);
     for (int number = first; block.isValid() && number <= last; block = block.next(), ++number) {
+        if (m_colouring)
+            colourBlock(block);
         ensureLaidOut(block);
         QTextLayout* layout = block.layout();
         const QPointF position(margin, lineTop(number));
