@@ -61,18 +61,6 @@ QString fileTypeFrom(const QDomElement& root)
     return type;
 }
 
-// "1\n2\n...n\n" for n lines.
-QString lineNumbersFor(qsizetype lines)
-{
-    QString numbers;
-    numbers.reserve(lines * (QString::number(lines).size() + 1));
-    for (qsizetype n = 1; n <= lines; ++n) {
-        numbers += QString::number(n);
-        numbers += QLatin1Char('\n');
-    }
-    return numbers;
-}
-
 // The whole file as text, built in memory before anything is written. False when something on
 // the page cannot be put into XML that reads back.
 bool writeDocument(Page* page, QByteArray* bytes, QString* error)
@@ -331,7 +319,8 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
         case Step::Other:
             break;
         case Step::Text:
-            page->setTextContents(fileName, step.value, lineNumbersFor(step.value.count(QLatin1Char('\n')) + 1));
+            // The document item numbers the lines itself; no line-number text is needed.
+            page->setTextContents(fileName, step.value, QString());
             break;
         case Step::Image: {
             const QString& link = step.value;
