@@ -117,6 +117,7 @@ private slots:
     void editsFarAboveTheShownLines_data();
     void editsFarAboveTheShownLines();
     void statesAreWorkedOutWhileIdle();
+    void colouringAgainTakesTheNewRules();
     void switchingOffTakesEveryColourAway();
     void wholeTextStaysReachable();
 
@@ -234,17 +235,59 @@ void LineColouringTest::editsFarAboveTheShownLines()
 
 void LineColouringTest::statesAreWorkedOutWhileIdle()
 {
+    // Opened, the page knows every line's state from the text it was given.
     LineColouring* colouring = page->documentItem()->textLayout()->colouring();
     QVERIFY(colouring);
-    show(*page, 0, 30);
+    QCOMPARE(colouring->knownStates(), page->document()->blockCount());
+
+    // Switched on later, it reads its lines back while idle, and as far as a shown line needs.
+    page->highlightSyntax(false);
+    page->highlightSyntax(true);
+    colouring = page->documentItem()->textLayout()->colouring();
+    QVERIFY(colouring);
+    QCOMPARE(colouring->knownStates(), 0);
+    show(*page, 2000, 2030);
+    QVERIFY(colouring->knownStates() >= 2031);
     QVERIFY(colouring->knownStates() < page->document()->blockCount());
+    compareLines(2000, 2030);
     QTRY_COMPARE(colouring->knownStates(), page->document()->blockCount());
+
     // An edit far up makes the states below uncertain only until one comes out as before.
     QTextCursor cursor(page->document()->findBlockByNumber(1000));
     cursor.insertText(QStringLiteral("x"));
     QVERIFY(colouring->knownStates() <= 1000);
     colouring->ensureStates(1002);
     QCOMPARE(colouring->knownStates(), page->document()->blockCount());
+}
+
+void LineColouringTest::colouringAgainTakesTheNewRules()
+{
+    show(*page, 2000, 2030);
+    LineColouring* colouring = page->documentItem()->textLayout()->colouring();
+    const int lines = page->document()->blockCount();
+
+    // Other colours, the same block comments: the states stay, the shown lines change colour.
+    QByteArray blue = Definition;
+    blue.replace("color=\"#808080\"", "color=\"#0000ff\"");
+    env->writeFile(QStringLiteral("sys/sysr/sn/cpp.xml"), blue);
+    page->highlightSyntax(true);
+    QCOMPARE(page->documentItem()->textLayout()->colouring(), colouring);
+    QCOMPARE(colouring->knownStates(), lines);
+    show(*page, 2000, 2030);
+    compareLines(2000, 2030);
+    QCOMPARE(page->document()->findBlockByNumber(2010).layout()->formats().first().format.foreground().color(),
+             QColor("#0000ff"));
+
+    // Other block comments: the states are worked out anew.
+    QByteArray pascal = Definition;
+    pascal.replace("MULTI_START=/\\*", "MULTI_START=\\(\\*").replace("MULTI_END=\\*/", "MULTI_END=\\*\\)");
+    env->writeFile(QStringLiteral("sys/sysr/sn/cpp.xml"), pascal);
+    page->highlightSyntax(true);
+    QVERIFY(colouring->knownStates() < lines);
+    show(*page, 2000, 2030);
+    compareLines(2000, 2030);
+    show(*page, 90, 110);
+    compareLines(90, 110);
 }
 
 void LineColouringTest::switchingOffTakesEveryColourAway()

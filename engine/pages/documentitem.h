@@ -49,7 +49,8 @@ public:
 
     // The text's lines are coloured with the highlighter's rules as they are shown; the same
     // highlighter again after its rules were read again colours them anew. Null: plain text.
-    void setHighlighter(SyntaxHighlight* highlighter);
+    // text, when given, is the whole text just set (it spares reading it back).
+    void setHighlighter(SyntaxHighlight* highlighter, QStringView text = {});
 
     // Set by the page (typing, saving) and by every real change of the text itself, so that a
     // change made without a key (dragging text with the mouse) is not lost unasked.

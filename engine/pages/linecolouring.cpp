@@ -47,7 +47,7 @@ void markStale(QTextBlock block)
 
 } // namespace
 
-LineColouring::LineColouring(QTextDocument* document, SyntaxHighlight* highlighter)
+LineColouring::LineColouring(QTextDocument* document, SyntaxHighlight* highlighter, QStringView text)
     : m_document(document)
     , m_highlighter(highlighter)
 {
@@ -55,7 +55,7 @@ LineColouring::LineColouring(QTextDocument* document, SyntaxHighlight* highlight
     m_fill.setInterval(0);
     connect(&m_fill, &QTimer::timeout, this, &LineColouring::fillWhileIdle);
     // Blocks may hold states of an earlier colouring of this document: none of them is trusted.
-    reset();
+    reset(text);
 }
 
 LineColouring::~LineColouring() = default;
@@ -65,7 +65,7 @@ SyntaxHighlight* LineColouring::highlighter() const
     return m_highlighter;
 }
 
-void LineColouring::reset()
+void LineColouring::nextGeneration()
 {
     if (++m_generation > MaxGeneration) {
         // Generations start over; no block may keep one that would pass for current.
@@ -73,10 +73,64 @@ void LineColouring::reset()
             markStale(block);
         m_generation = 1;
     }
+}
+
+QString LineColouring::commentKey() const
+{
+    if (!m_highlighter || !m_highlighter->hasBlockComments())
+        return QString();
+    return m_highlighter->commentStart().pattern() + QChar(0) + m_highlighter->commentEnd().pattern();
+}
+
+void LineColouring::rulesChanged()
+{
+    nextGeneration();
+    const QString key = commentKey();
+    if (key == m_commentKey)
+        return;
+    m_commentKey = key;
     m_valid = 0;
     m_trustedEnd = 0;
     m_dirtyEnd = -1;
     scheduleFill();
+}
+
+void LineColouring::reset(QStringView text)
+{
+    nextGeneration();
+    m_commentKey = commentKey();
+    m_valid = 0;
+    m_trustedEnd = 0;
+    m_dirtyEnd = -1;
+    // Only a text that is the document's own, character for character, can stand in for it.
+    if (!text.isNull() && text.size() == m_document->characterCount() - 1)
+        statesFrom(text);
+    scheduleFill();
+}
+
+void LineColouring::statesFrom(QStringView text)
+{
+    if (!m_highlighter || !m_highlighter->hasBlockComments())
+        return;
+    qsizetype position = 0;
+    int previous = -1;
+    int number = 0;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next(), ++number) {
+        // A block holds its line and one separator, as many characters as the text gives it.
+        const qsizetype length = block.length() - 1;
+        if (position + length > text.size())
+            break;
+        const int open = m_highlighter->stateAfter(text.sliced(position, length), previous);
+        position += length + 1;
+        const int stored = block.userState();
+        if (stored < 0 || openOf(stored) != open) {
+            block.setUserState(compose(open, colouredOf(stored), generationOf(stored)));
+            markStale(block.next());
+        }
+        previous = open;
+        m_valid = number + 1;
+    }
+    m_trustedEnd = m_valid;
 }
 
 void LineColouring::blockChanged(const QTextBlock& block)
@@ -131,8 +185,6 @@ void LineColouring::advance(int until, qint64 deadlineMs)
             m_valid = m_trustedEnd;
             m_dirtyEnd = -1;
             number = m_valid;
-            if (number >= until)
-                break;
             block = m_document->findBlockByNumber(number);
             previous = stateBefore(block);
             continue;

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringView>
 #include <QTimer>
 
 class QTextBlock;
@@ -26,7 +27,8 @@ class LineColouring : public QObject
 {
     Q_OBJECT
 public:
-    LineColouring(QTextDocument* document, SyntaxHighlight* highlighter);
+    // text, when given, is the document's whole text as it stands (see reset).
+    LineColouring(QTextDocument* document, SyntaxHighlight* highlighter, QStringView text = {});
     ~LineColouring() override;
 
     SyntaxHighlight* highlighter() const;
@@ -41,8 +43,13 @@ public:
     void blockChanged(const QTextBlock& block);
     void textChanged(int first, int last, int lineDifference);
     // The whole text was replaced, or the rules were read again: every state is worked out anew
-    // and every line gets new colours when it is next painted.
-    void reset();
+    // and every line gets new colours when it is next painted. Given the document's whole text
+    // (as the caller holds it anyway), the states of all lines are worked out from it at once,
+    // which costs far less than reading the lines back from the document.
+    void reset(QStringView text = {});
+    // The rules were read again: every line gets new colours when it is next painted. The
+    // states stay unless the block-comment expressions changed.
+    void rulesChanged();
     // Takes every colour away (highlighting switched off).
     void removeColours();
 
@@ -56,6 +63,10 @@ private:
     // stopping early once the deadline (in ms, when positive) has passed.
     void advance(int until, qint64 deadlineMs);
     void fillWhileIdle();
+    void statesFrom(QStringView text);
+    void nextGeneration();
+    // The block-comment expressions the states were worked out with.
+    QString commentKey() const;
     void scheduleFill();
     int stateBefore(const QTextBlock& block) const;
 
@@ -68,6 +79,7 @@ private:
     int m_trustedEnd = 0;
     int m_dirtyEnd = -1;
     int m_generation = 1;
+    QString m_commentKey;
     QTimer m_fill;
 };
 

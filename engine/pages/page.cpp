@@ -115,7 +115,7 @@ void Page::setTextContents(const QString& fileName, const QString& text, const Q
     if (QSettings().value(QStringLiteral("Syntax/HighlightByDefault"), true).toBool()) {
         const QString syntaxFile = syntaxFilePath();
         if (QFileInfo::exists(syntaxFile))
-            attachSyntaxHighlighter(syntaxFile);
+            attachSyntaxHighlighter(syntaxFile, text);
     }
     (traceLog << " <=>").endLine();
 }
@@ -519,7 +519,7 @@ void Page::highlightSyntax(bool on)
     (traceLog << " <=>").endLine();
 }
 
-bool Page::attachSyntaxHighlighter(const QString& syntaxFile)
+bool Page::attachSyntaxHighlighter(const QString& syntaxFile, QStringView text)
 {
     // The rules are built once, before the highlighter meets the text; an existing highlighter
     // is reused and gets the definition's rules again. The text's layout colours each line as
@@ -531,7 +531,7 @@ bool Page::attachSyntaxHighlighter(const QString& syntaxFile)
         m_highlighter = highlighter;
     }
     const bool loaded = highlighter->loadRules(syntaxFile);
-    m_document->setHighlighter(highlighter);
+    m_document->setHighlighter(highlighter, text);
     return loaded;
 }
 

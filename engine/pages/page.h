@@ -157,7 +157,8 @@ protected:
 
 private:
     int mode() const;
-    bool attachSyntaxHighlighter(const QString& syntaxFile);
+    // text, when given, is the document's whole text just set.
+    bool attachSyntaxHighlighter(const QString& syntaxFile, QStringView text = {});
     void removeSyntaxHighlighter();
     QString znlTargetFor(const QString& fileName) const;
 

@@ -63,7 +63,7 @@ PlainTextLayout::PlainTextLayout(QTextDocument* document)
 
 PlainTextLayout::~PlainTextLayout() = default;
 
-void PlainTextLayout::setHighlighter(SyntaxHighlight* highlighter)
+void PlainTextLayout::setHighlighter(SyntaxHighlight* highlighter, QStringView text)
 {
     if (m_colouring && (!highlighter || m_colouring->highlighter() != highlighter)) {
         m_colouringBlock = true;
@@ -73,9 +73,9 @@ void PlainTextLayout::setHighlighter(SyntaxHighlight* highlighter)
     }
     if (highlighter) {
         if (m_colouring)
-            m_colouring->reset();
+            m_colouring->rulesChanged();
         else
-            m_colouring = std::make_unique<LineColouring>(document(), highlighter);
+            m_colouring = std::make_unique<LineColouring>(document(), highlighter, text);
     }
     emit update(QRectF(0, 0, 1e9, 1e9));
 }
@@ -214,9 +214,13 @@ void PlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdded
     if (whole) {
         for (; block.isValid() && block != end; block = block.next())
             block.clearLayout();
-        estimateAllWidths();
+        const bool expected = !m_expectedText.isNull() && m_expectedText.size() == doc->characterCount() - 1;
+        if (expected)
+            estimateWidths(m_expectedText);
+        else
+            estimateAllWidths();
         if (m_colouring)
-            m_colouring->reset();
+            m_colouring->reset(expected ? m_expectedText : QStringView());
     } else {
         for (; block.isValid() && block != end; block = block.next()) {
             block.clearLayout();
@@ -250,16 +254,24 @@ void PlainTextLayout::estimateAllWidths()
         cursor.setPosition(start.position());
         cursor.setPosition(stop, QTextCursor::KeepAnchor);
         // Lines are separated by paragraph separators in the selected text.
-        const QString text = cursor.selectedText();
-        QStringView rest(text);
-        while (true) {
-            const qsizetype at = rest.indexOf(QChar::ParagraphSeparator);
-            noteWidth(estimatedWidth(at < 0 ? rest : rest.first(at)));
-            if (at < 0)
-                break;
-            rest = rest.sliced(at + 1);
+        estimateWidths(cursor.selectedText());
+    }
+}
+
+void PlainTextLayout::estimateWidths(QStringView text)
+{
+    auto isBreak = [](QChar c) {
+        const char16_t code = c.unicode();
+        return code == u'\n' || code == u'\r' || code == 0x2029;
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isBreak(text[i])) {
+            noteWidth(estimatedWidth(text.sliced(start, i - start)));
+            start = i + 1;
         }
     }
+    noteWidth(estimatedWidth(text.sliced(start)));
 }
 
 void PlainTextLayout::announceSize()

@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QStringView>
 #include <QVector>
 
 #include <memory>
@@ -35,7 +36,11 @@ public:
 
     // Colours the lines with the highlighter's rules from now on, each as it is painted; the
     // same highlighter again means its rules were read again. Null takes every colour away.
-    void setHighlighter(SyntaxHighlight* highlighter);
+    // text, when given, is the document's whole text as the caller holds it.
+    void setHighlighter(SyntaxHighlight* highlighter, QStringView text = {});
+    // The text that the next replacement of the whole document brings (null: none), so that the
+    // line widths are estimated from it rather than read back from the document.
+    void expectText(QStringView text) { m_expectedText = text; }
     SyntaxHighlight* highlighter() const;
     LineColouring* colouring() const { return m_colouring.get(); }
 
@@ -69,6 +74,8 @@ private:
     int blockAt(qreal y) const;
     // Widths of every line, read from the document a stretch of lines at a time.
     void estimateAllWidths();
+    // Widths of every line of a text whose lines are separated by any of the document's breaks.
+    void estimateWidths(QStringView text);
     void colourBlock(const QTextBlock& block);
 
     QFont m_font;
@@ -82,6 +89,7 @@ private:
     QSizeF m_reportedSize;
     int m_blockCount = 1;
     std::unique_ptr<LineColouring> m_colouring;
+    QStringView m_expectedText;
     // Set while the colouring changes a block's formats: the change it reports is no edit.
     bool m_colouringBlock = false;
 };

@@ -64,6 +64,27 @@ QString requiredWord(const QString& pattern)
     return literal;
 }
 
+// The text a pattern stands for when it holds nothing but literal characters (an escaped
+// punctuation character counting as itself), otherwise a null string.
+QString literalText(const QString& pattern)
+{
+    static const QString specials = QStringLiteral("\\^$.[]()*+?{}|");
+    QString literal;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 >= pattern.size() || pattern.at(i + 1).isLetterOrNumber())
+                return QString();
+            literal += pattern.at(++i);
+        } else if (specials.contains(c)) {
+            return QString();
+        } else {
+            literal += c;
+        }
+    }
+    return literal.isEmpty() ? QString() : literal;
+}
+
 // Start of the next search after a match at index with the given length: a zero-length match
 // moves on by one character so the search cannot stand still.
 inline int nextFrom(int index, int length)
@@ -114,6 +135,7 @@ bool SyntaxHighlight::loadRules(const QString& path)
     m_commentEnd = QRegExp();
     m_commentStartWord.clear();
     m_commentEndWord.clear();
+    m_literalComments = false;
     m_blockComments = false;
 
     // A definition adds what it reads to what it holds; reading into the one from the last load
@@ -143,6 +165,13 @@ bool SyntaxHighlight::loadRules(const QString& path)
         m_commentFormat = formatId(m_definition->commentFormat);
         m_commentStartWord = requiredWord(start);
         m_commentEndWord = requiredWord(end);
+        const QString startText = literalText(start);
+        const QString endText = literalText(end);
+        m_literalComments = !startText.isNull() && !endText.isNull();
+        if (m_literalComments) {
+            m_commentStartWord = startText;
+            m_commentEndWord = endText;
+        }
     }
     return true;
 }
@@ -216,9 +245,31 @@ void SyntaxHighlight::highlightBlock(const QString& text)
         setCurrentBlockState(state);
 }
 
-int SyntaxHighlight::stateAfter(const QString& text, int previousState) const
+int SyntaxHighlight::stateAfter(QStringView text, int previousState) const
 {
-    return run(text, previousState, false, [](int, int, int) {});
+    if (!m_blockComments)
+        return -1;
+    // Most lines hold neither delimiter: their state follows without running an expression.
+    if (previousState != 1 && !m_commentStartWord.isEmpty() && !text.contains(m_commentStartWord))
+        return 0;
+    if (previousState == 1 && !m_commentEndWord.isEmpty() && !text.contains(m_commentEndWord))
+        return 1;
+    if (!m_literalComments)
+        return run(text.toString(), previousState, false, [](int, int, int) {});
+    // The same walk as the expressions make, with plain searches.
+    qsizetype start = 0;
+    if (previousState != 1)
+        start = text.indexOf(m_commentStartWord);
+    while (start >= 0) {
+        const qsizetype end = text.indexOf(m_commentEndWord, start);
+        if (end < 0)
+            return 1;
+        const qsizetype from = end + m_commentEndWord.size();
+        if (from > text.size())
+            break;
+        start = text.indexOf(m_commentStartWord, from);
+    }
+    return 0;
 }
 
 QList<QTextLayout::FormatRange> SyntaxHighlight::colourLine(const QString& text, int previousState) const

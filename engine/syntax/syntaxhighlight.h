@@ -43,7 +43,7 @@ public:
     // The block-comment state a line leaves for the next: 1 when a comment is still open at its
     // end, otherwise 0 (-1 without block comments). previousState is the state the line before
     // left (1: it starts inside a comment). The same as highlightBlock sets, without the rules.
-    int stateAfter(const QString& text, int previousState) const;
+    int stateAfter(QStringView text, int previousState) const;
     // The colours of one line as highlightBlock gives them, as format ranges in text order,
     // neighbours of equal format joined.
     QList<QTextLayout::FormatRange> colourLine(const QString& text, int previousState) const;
@@ -73,6 +73,9 @@ private:
     // Text that every match of the block-comment start (end) expression contains, or empty.
     QString m_commentStartWord;
     QString m_commentEndWord;
+    // Both expressions stand for plain text (such as "/\\*" and "\\*/"): states are then found
+    // by searching for that text, without running the expressions.
+    bool m_literalComments = false;
     // Per rule: a word that every match must contain, or empty. A block without it is skipped
     // without running the expression, which keeps long keyword lists cheap.
     QVector<QString> m_requiredWords;
