@@ -1,5 +1,5 @@
 // Saves and loads a ZNL document of a page with many annotations of mixed kinds and prints the
-// times and the file size.
+// times (save, load, and the two together) and the file size.
 //
 //   znl_bench [annotations] [rounds] [copy.znl]
 //
@@ -175,6 +175,7 @@ int main(int argc, char** argv)
 
     std::vector<double> saves;
     std::vector<double> loads;
+    std::vector<double> both;
     int loaded = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
@@ -192,6 +193,7 @@ int main(int argc, char** argv)
             return 1;
         }
         loads.push_back(timer.nsecsElapsed() / 1e6);
+        both.push_back(saves.back() + loads.back());
         loaded = int(reloaded->items().size());
     }
 
@@ -233,6 +235,8 @@ int main(int argc, char** argv)
                 *std::min_element(saves.begin(), saves.end()), rounds);
     std::printf("load:        median %.1f ms, best %.1f ms over %d rounds\n", median(loads),
                 *std::min_element(loads.begin(), loads.end()), rounds);
+    std::printf("save + load: median %.1f ms, best %.1f ms\n", median(both),
+                *std::min_element(both.begin(), both.end()));
     std::printf("XML alone, our reader:        median %.1f ms, best %.1f ms\n",
                 median(plainParses), *std::min_element(plainParses.begin(), plainParses.end()));
     std::printf("XML alone, toolkit's reader:  median %.1f ms, best %.1f ms\n",

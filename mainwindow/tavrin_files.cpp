@@ -256,13 +256,11 @@ bool Tavrin::loadFile(const QString& fileName)
     if (m_currentTool)
         view->viewport()->setCursor(m_currentTool->cursor());
     // The page was coloured as it loaded if the settings ask for it. The status bar's switch turns
-    // that off, or on for a page of normal length: a very long page opens plain, since colouring
-    // it at once would hold the window for seconds (the switch still colours it on request).
+    // that off, or on.
     if (auto* highlight = findChild<QAbstractButton*>(QStringLiteral("highlightSyntaxButton"))) {
         if (!highlight->isChecked())
             loaded->highlightSyntax(false);
-        else if (!loaded->syntaxHighlighter()
-                 && loaded->documentItem()->lineCount() <= Page::AutoHighlightLineLimit)
+        else if (!loaded->syntaxHighlighter())
             loaded->highlightSyntax(true);
     }
     loaded->setView(view);

@@ -179,15 +179,10 @@ void Tavrin::updateCurrentState()
     if (Page* page = currentPage()) {
         page->setLineNumbersVisible(m_showLineNumbers);
         // The current page gets the choice again, so that edited rules take effect; the switch
-        // has just done that when it changed. A very long page keeps what it has: colouring it
-        // again here, after every file opened and every tool used once, would hold the window
-        // each time, and turning it on would undo its opening plain.
-        if (!switched) {
-            if (!highlight)
-                page->highlightSyntax(false);
-            else if (page->documentItem()->lineCount() <= Page::AutoHighlightLineLimit)
-                page->highlightSyntax(true);
-        }
+        // has just done that when it changed. Colouring again costs only the lines on the
+        // screen, whatever the page's length.
+        if (!switched)
+            page->highlightSyntax(highlight);
     }
 }
 

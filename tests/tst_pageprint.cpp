@@ -12,10 +12,15 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
 
 #include <poppler-qt6.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -103,6 +108,8 @@ private slots:
 
     void longTextIsCutBetweenWholeLines_data();
     void longTextIsCutBetweenWholeLines();
+    void everyLineWholeOnExactlyOneSheet_data();
+    void everyLineWholeOnExactlyOneSheet();
     void headerBand_data();
     void headerBand();
     void annotationsAsTheSettingSays_data();
@@ -179,6 +186,73 @@ void PagePrintTest::longTextIsCutBetweenWholeLines()
         QVERIFY(printTo(plain));
         QVERIFY(openPdf(plain)->numPages() <= pages);
     }
+}
+
+void PagePrintTest::everyLineWholeOnExactlyOneSheet_data()
+{
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("with header") << true << 10;
+    QTest::newRow("without header") << false << 10;
+    QTest::newRow("larger font") << true << 17;
+}
+
+// Each printed line lies whole inside the slice of exactly one sheet: no line is cut at a
+// sheet's lower edge with its rest at the top of the next one.
+void PagePrintTest::everyLineWholeOnExactlyOneSheet()
+{
+    QFETCH(bool, header);
+    QFETCH(int, pointSize);
+    QSettings().setValue(QStringLiteral("Printing/PrintHeader"), header);
+    QSettings().setValue(QStringLiteral("Printing/PrintLineNumbers"), false);
+    const int lineCount = 200;
+    page->setDocumentFont(QFont(QStringLiteral("Courier"), pointSize));
+    page->setTextContents(QStringLiteral("rows.txt"), numberedLines(lineCount), QString());
+    const QString path = printed(QStringLiteral("rows.pdf"));
+    QVERIFY(printTo(path));
+
+    // The geometry the print works with: the band, and slices of whole lines below it.
+    QPrinter probe(QPrinter::ScreenResolution);
+    preparePdfPrinter(probe, printed(QStringLiteral("probe.pdf")));
+    qreal band = 0;
+    {
+        QPainter painter(&probe);
+        if (header)
+            band = painter.fontMetrics().height() + 10;
+    }
+    QTextDocument* text = page->document();
+    const qreal lineHeight = text->documentLayout()->blockBoundingRect(text->firstBlock()).height();
+    const qreal usable = probe.pageRect(QPrinter::DevicePixel).height() - band;
+    const qreal sliceBottom = band + std::floor(usable / lineHeight) * lineHeight;
+    const qreal pixelsPerPoint = probe.resolution() / 72.0;
+
+    std::unique_ptr<Poppler::Document> pdf = openPdf(path);
+    QVERIFY(pdf);
+    QVector<int> sheetOf(lineCount + 1, -1);
+    const QRegularExpression row(QStringLiteral("^row(\\d{4})text$"));
+    for (int k = 0; k < pdf->numPages(); ++k) {
+        std::unique_ptr<Poppler::Page> sheet = pdf->page(k);
+        for (const std::unique_ptr<Poppler::TextBox>& box : sheet->textList()) {
+            const QRegularExpressionMatch match = row.match(box->text());
+            if (!match.hasMatch())
+                continue;
+            const int number = match.captured(1).toInt();
+            const QRectF at(box->boundingBox().topLeft() * pixelsPerPoint, box->boundingBox().size() * pixelsPerPoint);
+            QVERIFY2(sheetOf[number] < 0,
+                     qPrintable(QStringLiteral("line %1 on sheets %2 and %3").arg(number).arg(sheetOf[number] + 1).arg(k + 1)));
+            sheetOf[number] = k;
+            QVERIFY2(at.top() >= band - 0.5 && at.bottom() <= sliceBottom + 0.5,
+                     qPrintable(QStringLiteral("line %1 on sheet %2 runs from %3 to %4 outside %5 to %6")
+                                    .arg(number).arg(k + 1).arg(at.top()).arg(at.bottom()).arg(band).arg(sliceBottom)));
+        }
+    }
+    // Every line is there, and the sheets follow the text's order.
+    for (int number = 1; number <= lineCount; ++number) {
+        QVERIFY2(sheetOf[number] >= 0, qPrintable(QStringLiteral("line %1 is missing").arg(number)));
+        if (number > 1)
+            QVERIFY(sheetOf[number] - sheetOf[number - 1] == 0 || sheetOf[number] - sheetOf[number - 1] == 1);
+    }
+    QVERIFY(sheetOf[lineCount] >= 2);
 }
 
 void PagePrintTest::headerBand_data()

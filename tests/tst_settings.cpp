@@ -468,30 +468,23 @@ void SettingsTest::highlightingDefaultSwitchesEveryPage()
     QVERIFY(first->syntaxHighlighter() && second->syntaxHighlighter());
     QCOMPARE(QSettings().value("Syntax/HighlightByDefault").toBool(), true);
 
-    // Applied again, the choice colours a page of normal length anew (edited rules take
-    // effect), but not a very long one, and it never turns a long plain page on.
+    // Applied again, the choice colours the current page anew (edited rules take effect).
     ringBuffer.clear();
     window->updateCurrentState();
     QCOMPARE(traceCount("Highlight syntax"), 1);
+    // A page of any length opens coloured and is treated like every other page.
     QByteArray longText;
-    for (int i = 0; i <= Page::AutoHighlightLineLimit; ++i)
+    for (int i = 0; i <= 20000; ++i)
         longText += "int v;\n";
     open(window.get(), { file("long.cpp", longText) });
     Page* longPage = window->currentPage();
     QVERIFY(longPage != second);
-    QVERIFY(!longPage->syntaxHighlighter()); // opened plain, the switch on or not
+    QVERIFY(longPage->syntaxHighlighter());
     ringBuffer.clear();
     window->updateCurrentState();
-    QCOMPARE(traceCount("Highlight syntax"), 0);
-    QVERIFY(!longPage->syntaxHighlighter());
-    // Coloured on request, it keeps its colours and is not coloured again.
-    longPage->highlightSyntax(true);
-    ringBuffer.clear();
-    window->updateCurrentState();
-    QCOMPARE(traceCount("Highlight syntax"), 0);
+    QCOMPARE(traceCount("Highlight syntax"), 1);
     QVERIFY(longPage->syntaxHighlighter());
     // Switched off, it goes off on a long page too.
-    longPage->highlightSyntax(true);
     QSettings().setValue("Syntax/HighlightByDefault", false);
     window->updateCurrentState();
     QVERIFY(!longPage->syntaxHighlighter());

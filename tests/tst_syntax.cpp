@@ -4,9 +4,12 @@
 #include "tavrin.h"
 #include "testsupport.h"
 #include "pages/documentitem.h"
+#include "pages/plaintextlayout.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -30,6 +33,14 @@ QList<Range> coloured(const QTextBlock& block, const QColor& color)
             ranges.append({ range.start, range.length });
     }
     return ranges;
+}
+
+// Paints the whole page once, as a view would: the lines get their colours as they are shown.
+void paint(Page& page)
+{
+    QImage image(page.sceneRect().size().toSize().boundedTo(QSize(2000, 4000)), QImage::Format_RGB32);
+    QPainter painter(&image);
+    page.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())), QRectF(QPointF(0, 0), QSizeF(image.size())));
 }
 
 QByteArray definition(const QByteArray& elements)
@@ -62,6 +73,7 @@ private slots:
     void missingBackgroundStaysTransparent();
     void writeReadRoundTrip();
     void pageAttachesTheHighlighter();
+    void rulesDoNotPileUp();
     void shippedDefinitionsLoad();
 
 private:
@@ -355,15 +367,17 @@ void SyntaxTest::pageAttachesTheHighlighter()
     PromptRecorder prompts;
     page.setTextContents(env->path("a.cpp"), QStringLiteral("int x;\nreturn;"), QString());
     QVERIFY(page.syntaxHighlighter() != nullptr);
-    QCOMPARE(page.syntaxHighlighter()->document(), page.document());
-    QCoreApplication::processEvents(); // the highlighter colours the text on its first turn
+    // The page's text layout colours its lines with the highlighter as they are painted.
+    QCOMPARE(static_cast<QSyntaxHighlighter*>(page.documentItem()->textLayout()->highlighter()), page.syntaxHighlighter());
+    paint(page);
     QCOMPARE(coloured(page.document()->firstBlock(), QColor("#ff0000")), QList<Range>({ { 0, 3 } }));
 
     page.highlightSyntax(false);
     QVERIFY(page.syntaxHighlighter() == nullptr);
+    QVERIFY(page.documentItem()->textLayout()->highlighter() == nullptr);
     QCOMPARE(coloured(page.document()->firstBlock(), QColor("#ff0000")), QList<Range>());
     page.highlightSyntax(true);
-    QCoreApplication::processEvents();
+    paint(page);
     QCOMPARE(coloured(page.document()->firstBlock(), QColor("#ff0000")), QList<Range>({ { 0, 3 } }));
     QCOMPARE(prompts.count(), 0);
 
@@ -374,8 +388,7 @@ void SyntaxTest::pageAttachesTheHighlighter()
     QVERIFY(plain.syntaxHighlighter() == nullptr);
     QSettings().remove("Syntax/HighlightByDefault");
 
-    // A very long file opens plain, so opening it does not hold the window; the switch still
-    // colours it on request.
+    // A very long file opens coloured too.
     QString longText;
     for (int i = 0; i < 20001; ++i)
         longText += QStringLiteral("int v;\n");
@@ -383,9 +396,42 @@ void SyntaxTest::pageAttachesTheHighlighter()
     Page longPage(window.get());
     longPage.setTextContents(env->path("long.cpp"), longText, QString());
     QCOMPARE(longPage.documentItem()->lineCount(), 20001);
-    QVERIFY(longPage.syntaxHighlighter() == nullptr);
-    longPage.highlightSyntax(true);
     QVERIFY(longPage.syntaxHighlighter() != nullptr);
+    paint(longPage);
+    QCOMPARE(coloured(longPage.document()->firstBlock(), QColor("#ff0000")), QList<Range>({ { 0, 3 } }));
+}
+
+void SyntaxTest::rulesDoNotPileUp()
+{
+    QVERIFY(QFile::copy(QStringLiteral(QUIBBET_SOURCE_DIR "/resources/syntax/cpp.xml"), env->path("sys/sysr/sn/cpp.xml")));
+    SyntaxHighlight highlighter(nullptr);
+    QVERIFY(highlighter.loadRules("cpp.xml"));
+    const int rules = highlighter.rules().size();
+    const int keywords = highlighter.definition()->keywordPatterns.size();
+    QVERIFY(rules > 10);
+    QVERIFY(highlighter.loadRules("cpp.xml"));
+    QCOMPARE(highlighter.rules().size(), rules);
+    QCOMPARE(highlighter.definition()->keywordPatterns.size(), keywords);
+
+    // Every tool used once and every re-colouring reads the rules again: they stay as many.
+    auto window = env->makeMainWindow();
+    env->writeFile("big.cpp", QByteArray("int main() { return 0; } // done\n").repeated(3000));
+    PromptRecorder prompts;
+    prompts.answerFiles({ env->path("big.cpp") });
+    window->openFile();
+    Page* page = window->currentPage();
+    QVERIFY(page);
+    auto* pageHighlighter = qobject_cast<SyntaxHighlight*>(page->syntaxHighlighter());
+    QVERIFY(pageHighlighter);
+    QCOMPARE(pageHighlighter->rules().size(), rules);
+    for (int i = 0; i < 10; ++i) {
+        window->restorePreviousTool();
+        page->highlightSyntax(true);
+    }
+    QCOMPARE(qobject_cast<SyntaxHighlight*>(page->syntaxHighlighter())->rules().size(), rules);
+    QCOMPARE(qobject_cast<SyntaxHighlight*>(page->syntaxHighlighter())->definition()->keywordPatterns.size(), keywords);
+    for (const PromptRequest& request : prompts.requests)
+        QVERIFY(request.kind != PromptRequest::Warning);
 }
 
 void SyntaxTest::shippedDefinitionsLoad()

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 #include "znl/znlattributes.h"
+#include "znl/znlstream.h"
 
 #include <QDomDocument>
 #include <QLocale>
@@ -30,6 +31,9 @@ private slots:
     void textSurvivesWriteAndParse();
     void ordinaryTextStaysReadableByPlainReaders();
     void attributesNeverBreakTheFile();
+    void attributesReadInOnePassReadAsLookedUp_data();
+    void attributesReadInOnePassReadAsLookedUp();
+    void parsedChildrenCarryTheirAttributes();
 };
 
 void ZnlAttributesTest::coordinates_data()
@@ -278,3 +282,82 @@ void ZnlAttributesTest::attributesNeverBreakTheFile()
 
 QUIBBET_TEST_MAIN(ZnlAttributesTest)
 #include "tst_znlattributes.moc"
+
+void ZnlAttributesTest::attributesReadInOnePassReadAsLookedUp_data()
+{
+    QTest::addColumn<QStringList>("pairs"); // name, value, name, value...
+    QTest::newRow("a shape") << QStringList{ "pos_x", " 12.5", "pos_y", "-3", "w", "4", "pen_style", "3",
+                                             "p_red", "300", "p_green", "10", "p_blue", "x", "p_alpha", "0",
+                                             "b_red", "1", "b_green", "2", "b_blue", "3", "antialias", "0",
+                                             "rounded", "yes " };
+    QTest::newRow("prefixes that nearly match") << QStringList{ "red", "7", "t_red", "8", "b_reds", "9",
+                                                                "xb_red", "10", "b_red", "11" };
+    QTest::newRow("nothing at all") << QStringList{};
+    QTest::newRow("odd values") << QStringList{ "w", "1e3", "pen_style", "9", "font_size", "0", "font_family",
+                                                "  Arial ", "show_date", "YES", "antialias", "", "pos_x", "nan" };
+}
+
+// The list the reader of a document takes in one pass gives every value that the element's
+// own attributes give.
+void ZnlAttributesTest::attributesReadInOnePassReadAsLookedUp()
+{
+    QFETCH(QStringList, pairs);
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("e"));
+    Znl::Attributes::List list;
+    for (int i = 0; i + 1 < pairs.size(); i += 2) {
+        element.setAttribute(pairs.at(i), pairs.at(i + 1));
+        list.append({ pairs.at(i), pairs.at(i + 1) });
+    }
+    const Znl::Attributes looked(element);
+    const Znl::Attributes listed(list);
+    for (const Znl::Attributes* a : { &looked, &listed }) {
+        QCOMPARE(a->position(), Znl::readPosition(element));
+        QCOMPARE(a->antialiasing(), Znl::readAntialiasing(element));
+        QCOMPARE(a->yesNo("rounded", false), Znl::readYesNo(element, "rounded", false));
+        QCOMPARE(a->yesNo("show_date", true), Znl::readYesNo(element, "show_date", true));
+        QCOMPARE(a->string("font_family", " Courier"), Znl::readString(element, "font_family", " Courier"));
+        QCOMPARE(a->fontSize("font_size", 10), Znl::readFontSize(element, "font_size", 10));
+        QCOMPARE(a->integer("w", -1), Znl::readInt(element, "w", -1));
+        QCOMPARE(a->coordinate("pos_x", 5), Znl::readCoordinate(element, "pos_x", 5));
+        for (const QString& prefix : { QString(), QStringLiteral("p_"), QStringLiteral("b_"), QStringLiteral("t_") })
+            QCOMPARE(a->color(prefix), Znl::readColor(element, prefix));
+        for (bool withStyle : { false, true }) {
+            const QPen pen = a->pen(QStringLiteral("p_"), withStyle);
+            const QPen expected = Znl::readPen(element, QStringLiteral("p_"), withStyle);
+            QCOMPARE(pen.color(), expected.color());
+            QCOMPARE(pen.width(), expected.width());
+            QCOMPARE(pen.style(), expected.style());
+        }
+    }
+    // And what an attribute holds, as the element holds it.
+    for (int i = 0; i + 1 < pairs.size(); i += 2) {
+        QString value;
+        QVERIFY(listed.find(pairs.at(i), &value));
+        QCOMPARE(value, element.attribute(pairs.at(i)));
+    }
+    QString value;
+    QVERIFY(!listed.find(QStringLiteral("missing"), &value));
+    QVERIFY(!looked.find(QStringLiteral("missing"), &value));
+}
+
+// A parsed document's children bring their attributes in document order, by either reader.
+void ZnlAttributesTest::parsedChildrenCarryTheirAttributes()
+{
+    const QByteArray xml = "<!DOCTYPE Folion_2008>\n<Folion-xml folion_type=\"v12042008\">\n"
+                           "  <rectangle pos_x=\"1\" b_red=\"2\" rounded=\"yes\"/>\n"
+                           "  <pen_line w=\"3\" red=\"4\">\n    <p x=\"1\" y=\"2\"/>\n  </pen_line>\n"
+                           "</Folion-xml>\n";
+    for (Znl::XmlReaderChoice choice : { Znl::XmlReaderChoice::Plain, Znl::XmlReaderChoice::Toolkit }) {
+        Znl::ParsedDocument parsed;
+        QVERIFY(Znl::parseDocument(xml, &parsed, choice));
+        QList<Znl::Attributes::List> lists;
+        for (const Znl::ParsedDocument::Child& child : parsed.children) {
+            if (!child.element.isNull())
+                lists << child.attributes;
+        }
+        QCOMPARE(lists.size(), 2);
+        QCOMPARE(lists.at(0), (Znl::Attributes::List{ { "pos_x", "1" }, { "b_red", "2" }, { "rounded", "yes" } }));
+        QCOMPARE(lists.at(1), (Znl::Attributes::List{ { "w", "3" }, { "red", "4" } }));
+    }
+}

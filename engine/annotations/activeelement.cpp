@@ -70,11 +70,11 @@ ActiveElement::EditDialogRunner& editDialogRunner()
 }
 
 // Family and point size from the element, the rest (weight, style) from the given font.
-QFont withFamilyAndSize(QFont font, const QDomElement& element, const QString& familyName,
+QFont withFamilyAndSize(QFont font, const Znl::Attributes& attributes, const QString& familyName,
                         const QString& sizeName, const QString& defaultFamily, int defaultSize)
 {
-    font.setFamily(Znl::readString(element, familyName, defaultFamily));
-    font.setPointSize(Znl::readFontSize(element, sizeName, defaultSize));
+    font.setFamily(attributes.string(familyName, defaultFamily));
+    font.setPointSize(attributes.fontSize(sizeName, defaultSize));
     return font;
 }
 
@@ -293,38 +293,41 @@ void ActiveElement::saveToXml(QDomDocument& document, QDomElement& parent)
 void ActiveElement::loadFromXml(const QDomElement& element, const QPointF& point)
 {
     Q_UNUSED(point);
+    loadFromXml(element, Znl::Attributes(element));
+}
+
+void ActiveElement::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
+{
     const int category = activeTagCategoryFromName(
-        Znl::readString(element, QStringLiteral("category"), QStringLiteral("Idea")));
+        attributes.string(QStringLiteral("category"), QStringLiteral("Idea")));
     // An unknown name keeps the category the tag has, with that category's icon.
     setCategory(category >= 0 ? category : m_category);
-    setPos(Znl::readPosition(element));
+    setPos(attributes.position());
 
     // The file keeps the fill colour only. A tag whose colours were never edited keeps its
     // category's outline; an edited one had its outline set from the fill colour.
-    const QColor background = Znl::readColor(element, QStringLiteral("b_"));
+    const QColor background = attributes.color(QStringLiteral("b_"));
     if (background != m_brush.color())
         setBackgroundColor(background);
-    setDefaultTextColor(Znl::readColor(element, QStringLiteral("t_")));
+    setDefaultTextColor(attributes.color(QStringLiteral("t_")));
 
     // The font before the text: the text is then laid out once, not twice.
-    const QFont desc = Znl::readFont(element, QStringLiteral("desc_font"),
-                                     QStringLiteral("desc_font_size"), QStringLiteral("Arial"), 12);
+    const QFont desc = attributes.font(QStringLiteral("desc_font"), QStringLiteral("desc_font_size"),
+                                       QStringLiteral("Arial"), 12);
     m_descFont.setFamily(desc.family());
     m_descFont.setPointSize(desc.pointSize());
     setFont(desc);
     AnnotationSupport::loadPlainText(this, Znl::readChildText(element, QStringLiteral("desc")));
 
-    m_author = Znl::readString(element, QStringLiteral("author"), QStringLiteral("NoName"));
-    setAuthorFont(withFamilyAndSize(m_authorFont, element, QStringLiteral("author_font"),
+    m_author = attributes.string(QStringLiteral("author"), QStringLiteral("NoName"));
+    setAuthorFont(withFamilyAndSize(m_authorFont, attributes, QStringLiteral("author_font"),
                                     QStringLiteral("author_font_size"), QStringLiteral("Arial"), 12));
-    m_showDate = Znl::readYesNo(element, QStringLiteral("show_date"), true);
-    m_date = QDate::fromString(Znl::readString(element, QStringLiteral("date"),
-                                               QStringLiteral("20000101")),
+    m_showDate = attributes.yesNo(QStringLiteral("show_date"), true);
+    m_date = QDate::fromString(attributes.string(QStringLiteral("date"), QStringLiteral("20000101")),
                                QStringLiteral("dd.MM.yyyy"));
-    m_time = QTime::fromString(Znl::readString(element, QStringLiteral("time"),
-                                               QStringLiteral("20000101")),
+    m_time = QTime::fromString(attributes.string(QStringLiteral("time"), QStringLiteral("20000101")),
                                QStringLiteral("hh:mm:ss"));
-    setDateFont(withFamilyAndSize(m_dateFont, element, QStringLiteral("date_font"),
+    setDateFont(withFamilyAndSize(m_dateFont, attributes, QStringLiteral("date_font"),
                                   QStringLiteral("date_font_size"), QStringLiteral("Arial"), 12));
     update();
 }

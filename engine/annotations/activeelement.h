@@ -14,6 +14,10 @@
 
 #include <functional>
 
+namespace Znl {
+class Attributes;
+}
+
 // The kinds of active tag, shared by the tags, the main window's "Add Active Tag" menu and the
 // active-tags list's filter.
 enum ActiveTagCategory {
@@ -105,6 +109,9 @@ public:
     QString description() override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
+    // The same, with the element's attributes already read (a document's reader reads them in
+    // one pass).
+    void loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
 
     // The tag's edit dialog. A Ctrl+click opens it with no extra window flags, a double-click
     // with Qt::Drawer | Qt::WindowTitleHint | Qt::CustomizeWindowHint (a title bar without

@@ -2,6 +2,7 @@
 
 #include "annotations/annotationsupport.h"
 #include "annotations/linefields.h"
+#include "znl/znlattributes.h"  // reaches up into znl/
 
 #include <QPainter>
 
@@ -175,5 +176,11 @@ void BracketAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 void BracketAnn::loadFromXml(const QDomElement& element, const QPointF& point)
 {
     Q_UNUSED(point);
-    LineFields::read(element, *this, QStringLiteral("curly"));
+    loadFromXml(element, Znl::Attributes(element));
+}
+
+void BracketAnn::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
+{
+    Q_UNUSED(element);
+    LineFields::read(attributes, *this, QStringLiteral("curly"));
 }

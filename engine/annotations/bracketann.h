@@ -5,6 +5,10 @@
 
 #include <QGraphicsLineItem>
 
+namespace Znl {
+class Attributes;
+}
+
 // The kinds of bracket; the names are those of the "style" attribute.
 enum BracketKind {
     CurlyBracket = 0,      // "curly"
@@ -54,6 +58,9 @@ public:
     QString description() override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
+    // The same, with the element's attributes already read (a document's reader reads them in
+    // one pass).
+    void loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
 
 private:
     int m_style = SquareBracket;

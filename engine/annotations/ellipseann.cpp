@@ -1,6 +1,7 @@
 #include "annotations/ellipseann.h"
 
 #include "annotations/shapefields.h"
+#include "znl/znlattributes.h"  // reaches up into znl/
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -53,5 +54,11 @@ void EllipseAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 void EllipseAnn::loadFromXml(const QDomElement& element, const QPointF& point)
 {
     Q_UNUSED(point);
-    setRect(ShapeFields::read(element, *this, *this));
+    loadFromXml(element, Znl::Attributes(element));
+}
+
+void EllipseAnn::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
+{
+    Q_UNUSED(element);
+    setRect(ShapeFields::read(attributes, *this, *this));
 }

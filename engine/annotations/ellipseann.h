@@ -5,6 +5,10 @@
 
 #include <QGraphicsEllipseItem>
 
+namespace Znl {
+class Attributes;
+}
+
 // An ellipse annotation (element "ellipse"): the full ellipse in the item's rectangle, outlined
 // with its pen and filled with its brush. A selected ellipse shows the toolkit's dashed outline.
 class EllipseAnn : public QGraphicsEllipseItem, public Annotation
@@ -27,6 +31,9 @@ public:
     QString description() override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
+    // The same, with the element's attributes already read (a document's reader reads them in
+    // one pass).
+    void loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "annotations/annotationsupport.h"
 #include "annotations/linefields.h"
+#include "znl/znlattributes.h"  // reaches up into znl/
 
 #include <QPainter>
 
@@ -203,5 +204,11 @@ void LineAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 void LineAnn::loadFromXml(const QDomElement& element, const QPointF& point)
 {
     Q_UNUSED(point);
-    LineFields::read(element, *this, QStringLiteral("s_line"));
+    loadFromXml(element, Znl::Attributes(element));
+}
+
+void LineAnn::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
+{
+    Q_UNUSED(element);
+    LineFields::read(attributes, *this, QStringLiteral("s_line"));
 }

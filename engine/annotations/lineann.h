@@ -7,6 +7,10 @@
 #include <QGraphicsLineItem>
 #include <QPolygonF>
 
+namespace Znl {
+class Attributes;
+}
+
 // The end styles of a line annotation; the names are those of the "style" attribute.
 enum LineEndStyle {
     PlainLine = 0,            // "s_line"
@@ -74,6 +78,9 @@ public:
     QString description() override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
+    // The same, with the element's attributes already read (a document's reader reads them in
+    // one pass).
+    void loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
 
 private:
     void drawCircle(QPainter* painter, const QPointF& centre);

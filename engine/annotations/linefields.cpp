@@ -49,29 +49,27 @@ void appendElement(QDomDocument& document, QDomElement& parent, const QString& e
     parent.appendChild(element);
 }
 
-QPen readPen(const QDomElement& element)
+QPen readPen(const Znl::Attributes& attributes)
 {
-    return Znl::readPen(element, QString(), true);
+    return attributes.pen(QString(), true);
 }
 
-QLineF readLine(const QDomElement& element)
+QLineF readLine(const Znl::Attributes& attributes)
 {
-    return QLineF(Znl::readCoordinate(element, QStringLiteral("x1")),
-                  Znl::readCoordinate(element, QStringLiteral("y1")),
-                  Znl::readCoordinate(element, QStringLiteral("x2")),
-                  Znl::readCoordinate(element, QStringLiteral("y2")));
+    return QLineF(attributes.coordinate(QStringLiteral("x1")), attributes.coordinate(QStringLiteral("y1")),
+                  attributes.coordinate(QStringLiteral("x2")), attributes.coordinate(QStringLiteral("y2")));
 }
 
-QString readStyleName(const QDomElement& element, const QString& defaultName)
+QString readStyleName(const Znl::Attributes& attributes, const QString& defaultName)
 {
-    return Znl::readString(element, QStringLiteral("style"), defaultName);
+    return attributes.string(QStringLiteral("style"), defaultName);
 }
 
-void readPlacement(const QDomElement& element, QGraphicsLineItem& item, Annotation& annotation)
+void readPlacement(const Znl::Attributes& attributes, QGraphicsLineItem& item, Annotation& annotation)
 {
-    item.setLine(readLine(element));
-    item.setPos(Znl::readPosition(element));
-    annotation.setAntialiasing(Znl::readAntialiasing(element));
+    item.setLine(readLine(attributes));
+    item.setPos(attributes.position());
+    annotation.setAntialiasing(attributes.antialiasing());
 }
 
 } // namespace LineFields

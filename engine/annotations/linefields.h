@@ -12,6 +12,9 @@ class QDomDocument;
 class QDomElement;
 class QGraphicsLineItem;
 class QPen;
+namespace Znl {
+class Attributes;
+}
 
 // What the line and bracket annotations share: the box of their line, the placement of the line
 // at the item's origin, their copies and their ZNL elements, which differ only in the element's
@@ -34,24 +37,24 @@ void appendElement(QDomDocument& document, QDomElement& parent, const QString& e
                    const QString& styleName, const QGraphicsLineItem& item, bool antialiasing);
 // The pen ("w", "pen_style" and the colour), the line, the position and the antialiasing flag
 // of an element.
-QPen readPen(const QDomElement& element);
-QLineF readLine(const QDomElement& element);
+QPen readPen(const Znl::Attributes& attributes);
+QLineF readLine(const Znl::Attributes& attributes);
 // The "style" attribute's name, or the default when the element has none.
-QString readStyleName(const QDomElement& element, const QString& defaultName);
+QString readStyleName(const Znl::Attributes& attributes, const QString& defaultName);
 // Sets the line, the position and the antialiasing flag of the element.
-void readPlacement(const QDomElement& element, QGraphicsLineItem& item, Annotation& annotation);
+void readPlacement(const Znl::Attributes& attributes, QGraphicsLineItem& item, Annotation& annotation);
 
 // Sets a line or bracket item from its element: the style (a name the class does not know leaves
 // the style as it is), the pen through the class's own setPen, then the line, the position and the
 // antialiasing flag.
 template <class Item>
-void read(const QDomElement& element, Item& item, const QString& defaultStyleName)
+void read(const Znl::Attributes& attributes, Item& item, const QString& defaultStyleName)
 {
-    const int style = Item::styleFromName(readStyleName(element, defaultStyleName));
+    const int style = Item::styleFromName(readStyleName(attributes, defaultStyleName));
     if (style >= 0)
         item.setStyle(style);
-    item.setPen(readPen(element));
-    readPlacement(element, item, item);
+    item.setPen(readPen(attributes));
+    readPlacement(attributes, item, item);
 }
 
 // A new item of the same class at the clone offset with the item's pen (through the class's own

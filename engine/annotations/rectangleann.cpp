@@ -75,6 +75,12 @@ void RectangleAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 void RectangleAnn::loadFromXml(const QDomElement& element, const QPointF& point)
 {
     Q_UNUSED(point);
-    setRounded(Znl::readYesNo(element, QStringLiteral("rounded"), false));
-    setRect(ShapeFields::read(element, *this, *this));
+    loadFromXml(element, Znl::Attributes(element));
+}
+
+void RectangleAnn::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
+{
+    Q_UNUSED(element);
+    setRounded(attributes.yesNo(QStringLiteral("rounded"), false));
+    setRect(ShapeFields::read(attributes, *this, *this));
 }

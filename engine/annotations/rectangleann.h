@@ -5,6 +5,10 @@
 
 #include <QGraphicsRectItem>
 
+namespace Znl {
+class Attributes;
+}
+
 // A rectangle annotation with square or rounded corners (element "rectangle"), outlined with the
 // item's pen and filled with its brush. While it is drawn its rectangle is in scene coordinates
 // with the item at (0, 0); placeAt then moves it to the item's origin.
@@ -37,6 +41,9 @@ public:
     QString description() override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
+    // The same, with the element's attributes already read (a document's reader reads them in
+    // one pass).
+    void loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
 
 private:
     bool m_rounded = false;

@@ -29,14 +29,18 @@ void write(QDomElement& element, const QAbstractGraphicsShapeItem& item, const Q
 
 QRectF read(const QDomElement& element, QAbstractGraphicsShapeItem& item, Annotation& annotation)
 {
-    item.setPen(Znl::readPen(element, QStringLiteral("p_"), true));
-    item.setBrush(QBrush(Znl::readColor(element, QStringLiteral("b_")), Qt::SolidPattern));
-    const QRectF rect(Znl::readCoordinate(element, QStringLiteral("x")),
-                      Znl::readCoordinate(element, QStringLiteral("y")),
-                      Znl::readCoordinate(element, QStringLiteral("width")),
-                      Znl::readCoordinate(element, QStringLiteral("height")));
-    item.setPos(Znl::readPosition(element));
-    annotation.setAntialiasing(Znl::readAntialiasing(element));
+    return read(Znl::Attributes(element), item, annotation);
+}
+
+QRectF read(const Znl::Attributes& attributes, QAbstractGraphicsShapeItem& item, Annotation& annotation)
+{
+    item.setPen(attributes.pen(QStringLiteral("p_"), true));
+    item.setBrush(QBrush(attributes.color(QStringLiteral("b_")), Qt::SolidPattern));
+    const QRectF rect(attributes.coordinate(QStringLiteral("x")), attributes.coordinate(QStringLiteral("y")),
+                      attributes.coordinate(QStringLiteral("width")),
+                      attributes.coordinate(QStringLiteral("height")));
+    item.setPos(attributes.position());
+    annotation.setAntialiasing(attributes.antialiasing());
     return rect.normalized();
 }
 

@@ -8,6 +8,9 @@
 class QAbstractGraphicsShapeItem;
 class QDomElement;
 class Annotation;
+namespace Znl {
+class Attributes;
+}
 
 // What the rectangle and ellipse annotations share: the fields of their ZNL elements
 // ("rectangle" has them all plus "rounded"; "ellipse" has exactly these) and the placement of
@@ -25,6 +28,7 @@ void write(QDomElement& element, const QAbstractGraphicsShapeItem& item, const Q
 // colour, and the position; returns the rectangle (normalised, so a negative size from a
 // damaged file still covers the same area) and sets the antialiasing flag.
 QRectF read(const QDomElement& element, QAbstractGraphicsShapeItem& item, Annotation& annotation);
+QRectF read(const Znl::Attributes& attributes, QAbstractGraphicsShapeItem& item, Annotation& annotation);
 
 // A new item of the same class at the clone offset with the item's pen, brush, rectangle and
 // antialiasing flag, movable and selectable.

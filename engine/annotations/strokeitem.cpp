@@ -152,8 +152,14 @@ void StrokeItem::loadFromXml(const QDomElement& element, const QPointF& point)
 
 void StrokeItem::loadFromXml(const QDomElement& element, const QPolygonF& points)
 {
-    setPen(Znl::readPen(element, QString(), false));
+    loadFromXml(element, points, Znl::Attributes(element));
+}
+
+void StrokeItem::loadFromXml(const QDomElement& element, const QPolygonF& points, const Znl::Attributes& attributes)
+{
+    Q_UNUSED(element);
+    setPen(attributes.pen(QString(), false));
     setPolygon(points.size() > Znl::MaxStrokePoints ? QPolygonF(points.mid(0, Znl::MaxStrokePoints)) : points);
-    setPos(Znl::readPosition(element));
-    setAntialiasing(Znl::readAntialiasing(element));
+    setPos(attributes.position());
+    setAntialiasing(attributes.antialiasing());
 }

@@ -6,6 +6,10 @@
 #include <QGraphicsPolygonItem>
 #include <QVector>
 
+namespace Znl {
+class Attributes;
+}
+
 // What a pen stroke and a marker stroke have in common: a freehand polyline, gathered point by
 // point in scene coordinates while it is drawn and committed into the polygon (in item
 // coordinates) when the mouse is released. The polygon is drawn as an open polyline; the
@@ -42,6 +46,9 @@ public:
     // Sets the stroke from the element's attributes and the given points (at most
     // Znl::MaxStrokePoints of them are kept); loadFromXml does this with the element's points.
     void loadFromXml(const QDomElement& element, const QPolygonF& points);
+    // The same, with the element's attributes already read (a document's reader reads them in
+    // one pass).
+    void loadFromXml(const QDomElement& element, const QPolygonF& points, const Znl::Attributes& attributes);
     // The points of the element's "p" children; children of other names are skipped.
     static QPolygonF readPoints(const QDomElement& element);
     static bool isStrokeElementName(const QString& name);

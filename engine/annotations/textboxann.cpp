@@ -50,9 +50,13 @@ void TextBoxAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 void TextBoxAnn::loadFromXml(const QDomElement& element, const QPointF& point)
 {
     Q_UNUSED(point);
-    setFont(Znl::readFont(element, QStringLiteral("font_family"), QStringLiteral("font_size"),
-                          QStringLiteral("Courier"), 10));
-    setDefaultTextColor(Znl::readColor(element, QString()));
+    loadFromXml(element, Znl::Attributes(element));
+}
+
+void TextBoxAnn::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
+{
+    setFont(attributes.font(QStringLiteral("font_family"), QStringLiteral("font_size"), QStringLiteral("Courier"), 10));
+    setDefaultTextColor(attributes.color(QString()));
     AnnotationSupport::loadPlainText(this, Znl::readChildText(element, QStringLiteral("txt")));
-    setPos(Znl::readPosition(element));
+    setPos(attributes.position());
 }

@@ -5,6 +5,10 @@
 
 #include <QGraphicsTextItem>
 
+namespace Znl {
+class Attributes;
+}
+
 // A text annotation (element "text_box"): editable plain text laid over the page. The toolkit's
 // text item paints and edits it; the item's own type tells it apart from any other text item
 // (qgraphicsitem_cast<TextBoxAnn*> accepts text boxes only).
@@ -25,6 +29,9 @@ public:
     QString description() override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
+    // The same, with the element's attributes already read (a document's reader reads them in
+    // one pass).
+    void loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
 };
 
 #endif

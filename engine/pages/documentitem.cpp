@@ -138,7 +138,9 @@ void DocumentItem::setText(const QString& text, const QString& lineNumberText)
     // Replacing the whole text is no edit: the numbers are set wholesale below and nothing
     // moves, so the step-by-step update is skipped.
     m_replacingText = true;
+    m_textLayout->expectText(text);
     m_textDocument->setPlainText(text);
+    m_textLayout->expectText(QStringView());
     m_replacingText = false;
 
     // The numbers always run from 1 to the document's line count: an empty file gives no
@@ -150,6 +152,11 @@ void DocumentItem::setText(const QString& text, const QString& lineNumberText)
     updateLayout();
     setModified(false);
     m_page->updateMainWindow();
+}
+
+void DocumentItem::setHighlighter(SyntaxHighlight* highlighter, QStringView text)
+{
+    m_textLayout->setHighlighter(highlighter, text);
 }
 
 void DocumentItem::setPixmap(const QPixmap& pixmap)

@@ -11,6 +11,7 @@ class PlainTextLayout;
 class QGraphicsPixmapItem;
 class QGraphicsTextItem;
 class QTextDocument;
+class SyntaxHighlight;
 
 // The document of one page: the text with its column of line numbers, or the image. It keeps
 // three graphics items (text, line numbers, pixmap) and puts the ones it needs into the page's
@@ -44,6 +45,12 @@ public:
     QGraphicsTextItem* textItem() const { return m_textItem; }
     QGraphicsTextItem* lineNumbersItem() const { return m_lineNumbersItem; }
     QGraphicsPixmapItem* pixmapItem() const { return m_pixmapItem; }
+    PlainTextLayout* textLayout() const { return m_textLayout; }
+
+    // The text's lines are coloured with the highlighter's rules as they are shown; the same
+    // highlighter again after its rules were read again colours them anew. Null: plain text.
+    // text, when given, is the whole text just set (it spares reading it back).
+    void setHighlighter(SyntaxHighlight* highlighter, QStringView text = {});
 
     // Set by the page (typing, saving) and by every real change of the text itself, so that a
     // change made without a key (dragging text with the mouse) is not lost unasked.

@@ -204,20 +204,13 @@ bool IoSystem::loadTextFile(Page* page, const QString& fileName)
     QString text = decodeText(bytes, &format);
     bytes = QByteArray();
 
-    // One number per line; the line end after the last line is not part of the text, so a
-    // file loads alike with or without it.
-    const qsizetype lines = text.isEmpty() ? 0 : text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
-    QString numbers;
-    numbers.reserve(lines * (QString::number(lines).size() + 1));
-    for (qsizetype n = 1; n <= lines; ++n) {
-        numbers += QString::number(n);
-        numbers += QLatin1Char('\n');
-    }
+    // The line end after the last line is not part of the text, so a file loads alike with or
+    // without it. No line-number text is made: the document item numbers the lines itself.
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     page->setProgress(50);
 
-    page->setTextContents(fileName, text, numbers);
+    page->setTextContents(fileName, text, QString());
     page->setTextFileFormat(format);
     page->setFileType(suffixOf(fileName));
     page->setProgress(100);

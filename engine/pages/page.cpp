@@ -111,13 +111,10 @@ void Page::setTextContents(const QString& fileName, const QString& text, const Q
     // The new text went in at the search position and pushed it to the end: a search of the
     // new text starts at its beginning.
     resetSearch();
-    // Colouring a very long file at once holds the window for seconds, so such a file opens
-    // plain; the status bar's switch still turns highlighting on for it.
-    if (QSettings().value(QStringLiteral("Syntax/HighlightByDefault"), true).toBool()
-        && m_document->lineCount() <= AutoHighlightLineLimit) {
+    if (QSettings().value(QStringLiteral("Syntax/HighlightByDefault"), true).toBool()) {
         const QString syntaxFile = syntaxFilePath();
         if (QFileInfo::exists(syntaxFile))
-            attachSyntaxHighlighter(syntaxFile);
+            attachSyntaxHighlighter(syntaxFile, text);
     }
     (traceLog << " <=>").endLine();
 }
@@ -513,29 +510,35 @@ void Page::highlightSyntax(bool on)
         if (on) {
             const QString syntaxFile = syntaxFilePath();
             if (QFileInfo::exists(syntaxFile))
-                attachSyntaxHighlighter(syntaxFile); // attaching re-highlights the whole text
+                attachSyntaxHighlighter(syntaxFile); // every line is coloured anew as it is shown
         } else {
-            delete m_highlighter;
-            m_highlighter = nullptr;
+            removeSyntaxHighlighter();
         }
     }
     (traceLog << " <=>").endLine();
 }
 
-bool Page::attachSyntaxHighlighter(const QString& syntaxFile)
+bool Page::attachSyntaxHighlighter(const QString& syntaxFile, QStringView text)
 {
-    // The rules are built once, before the highlighter meets the document; an existing
-    // highlighter is reused and gets the definition's rules again.
+    // The rules are built once, before the highlighter meets the text; an existing highlighter
+    // is reused and gets the definition's rules again. The text's layout colours each line as
+    // it is shown, so colouring costs the same for a page of any length.
     auto* highlighter = qobject_cast<SyntaxHighlight*>(m_highlighter);
     if (!highlighter) {
-        delete m_highlighter;
+        removeSyntaxHighlighter();
         highlighter = new SyntaxHighlight(this);
         m_highlighter = highlighter;
     }
-    highlighter->setDocument(nullptr);
     const bool loaded = highlighter->loadRules(syntaxFile);
-    highlighter->setDocument(document());
+    m_document->setHighlighter(highlighter, text);
     return loaded;
+}
+
+void Page::removeSyntaxHighlighter()
+{
+    m_document->setHighlighter(nullptr);
+    delete m_highlighter;
+    m_highlighter = nullptr;
 }
 
 // ---- Events ---------------------------------------------------------------------------------

@@ -111,9 +111,6 @@ public:
     void highlightSyntax(bool on);
     QString syntaxFilePath() const;
     QSyntaxHighlighter* syntaxHighlighter() const { return m_highlighter; }
-    // Files with more lines than this are not highlighted automatically: colouring them at
-    // once holds the window for seconds. The switch still turns highlighting on for them.
-    static constexpr int AutoHighlightLineLimit = 20000;
 
     QTextCursor& searchCursor() { return m_searchCursor; }
 
@@ -160,7 +157,9 @@ protected:
 
 private:
     int mode() const;
-    bool attachSyntaxHighlighter(const QString& syntaxFile);
+    // text, when given, is the document's whole text just set.
+    bool attachSyntaxHighlighter(const QString& syntaxFile, QStringView text = {});
+    void removeSyntaxHighlighter();
     QString znlTargetFor(const QString& fileName) const;
 
     Tavrin* m_mainWindow;

@@ -1,13 +1,43 @@
 #include "pages/plaintextlayout.h"
 
+#include "pages/linecolouring.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <cmath>
+
+namespace {
+// A line that only touches the edge of the painted area is left out: a printed sheet that ends
+// at a line top would otherwise draw the next line, entirely clipped, as well.
+constexpr qreal EdgeTolerance = 1e-6;
+
+// The part of the document that a paint really shows: the area that the caller asks for, cut
+// down to the painter's clip. Rendering a graphics scene (printing a slice of a page) asks
+// for a text item's whole area and leaves the slice to the clip; painting every line of the
+// document on every printed sheet would make a print grow with the square of its length.
+QRectF paintedArea(QPainter* painter, const QAbstractTextDocumentLayout::PaintContext& context, const QSizeF& size)
+{
+    QRectF area = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), size);
+    if (painter->hasClipping())
+        area &= painter->clipBoundingRect();
+    return area;
+}
+
+// The rows of height lineHeight, the first starting at top, that reach into [from, to): the
+// first and the last one, or first > last when none does.
+QPair<int, int> rowsIn(qreal from, qreal to, qreal top, qreal lineHeight, int count)
+{
+    const int first = qMax(0, int(std::floor((from - top) / lineHeight + EdgeTolerance)));
+    const int last = qMin(count - 1, int(std::ceil((to - top) / lineHeight - EdgeTolerance)) - 1);
+    return { first, last };
+}
+} // namespace
 
 LineMetrics LineMetrics::of(const QFont& font, QPaintDevice* device)
 {
@@ -28,6 +58,38 @@ PlainTextLayout::PlainTextLayout(QTextDocument* document)
     : QAbstractTextDocumentLayout(document)
 {
     updateMetrics();
+    m_blockCount = document->blockCount();
+}
+
+PlainTextLayout::~PlainTextLayout() = default;
+
+void PlainTextLayout::setHighlighter(SyntaxHighlight* highlighter, QStringView text)
+{
+    if (m_colouring && (!highlighter || m_colouring->highlighter() != highlighter)) {
+        m_colouringBlock = true;
+        m_colouring->removeColours();
+        m_colouringBlock = false;
+        m_colouring.reset();
+    }
+    if (highlighter) {
+        if (m_colouring)
+            m_colouring->rulesChanged();
+        else
+            m_colouring = std::make_unique<LineColouring>(document(), highlighter, text);
+    }
+    emit update(QRectF(0, 0, 1e9, 1e9));
+}
+
+SyntaxHighlight* PlainTextLayout::highlighter() const
+{
+    return m_colouring ? m_colouring->highlighter() : nullptr;
+}
+
+void PlainTextLayout::colourBlock(const QTextBlock& block)
+{
+    m_colouringBlock = true;
+    m_colouring->colour(block);
+    m_colouringBlock = false;
 }
 
 void PlainTextLayout::updateMetrics()
@@ -128,7 +190,14 @@ qreal PlainTextLayout::estimatedWidth(QStringView text) const
 void PlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
     (void)charsRemoved;
+    // The colouring's own change of a block's formats: the block has lost its lines and is laid
+    // out again right away; nothing else changed.
+    if (m_colouringBlock)
+        return;
     QTextDocument* doc = document();
+    const int blockCount = doc->blockCount();
+    const int lineDifference = blockCount - m_blockCount;
+    m_blockCount = blockCount;
     const bool whole = from == 0 && charsAdded >= doc->characterCount() - 1;
     if (whole) {
         if (doc->defaultFont() != m_font)
@@ -141,27 +210,68 @@ void PlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdded
     QTextBlock block = doc->findBlock(from);
     const QTextBlock last = doc->findBlock(qMax(0, from + charsAdded));
     const QTextBlock end = last.isValid() ? last.next() : QTextBlock();
-    for (; block.isValid() && block != end; block = block.next()) {
-        block.clearLayout();
-        if (!whole)
-            noteWidth(estimatedWidth(block.text()));
-    }
+    const int firstNumber = block.isValid() ? block.blockNumber() : 0;
     if (whole) {
-        // One pass over the whole text is much cheaper than asking every block for its text.
-        const QString text = doc->toRawText();
-        QStringView rest(text);
-        while (!rest.isEmpty()) {
-            const qsizetype end = rest.indexOf(QChar::ParagraphSeparator);
-            noteWidth(estimatedWidth(end < 0 ? rest : rest.first(end)));
-            rest = end < 0 ? QStringView() : rest.sliced(end + 1);
+        for (; block.isValid() && block != end; block = block.next())
+            block.clearLayout();
+        const bool expected = !m_expectedText.isNull() && m_expectedText.size() == doc->characterCount() - 1;
+        if (expected)
+            estimateWidths(m_expectedText);
+        else
+            estimateAllWidths();
+        if (m_colouring)
+            m_colouring->reset(expected ? m_expectedText : QStringView());
+    } else {
+        for (; block.isValid() && block != end; block = block.next()) {
+            block.clearLayout();
+            noteWidth(estimatedWidth(block.text()));
+            if (m_colouring)
+                m_colouring->blockChanged(block);
+        }
+        if (m_colouring) {
+            const int lastNumber = last.isValid() ? last.blockNumber() : blockCount - 1;
+            m_colouring->textChanged(firstNumber, lastNumber, lineDifference);
         }
     }
 
     announceSize();
     // Lines below the change may have moved up or down.
-    const QTextBlock first = doc->findBlock(from);
-    const qreal top = first.isValid() ? lineTop(first.blockNumber()) : 0;
-    emit update(QRectF(0, top, 1e9, 1e9));
+    emit update(QRectF(0, lineTop(firstNumber), 1e9, 1e9));
+}
+
+void PlainTextLayout::estimateAllWidths()
+{
+    // A stretch of lines at a time: a copy of the whole text of a long file would cost as much
+    // memory as the document itself.
+    constexpr int LinesPerStretch = 4096;
+    QTextDocument* doc = document();
+    const int count = doc->blockCount();
+    QTextCursor cursor(doc);
+    for (int first = 0; first < count; first += LinesPerStretch) {
+        const QTextBlock start = doc->findBlockByNumber(first);
+        const QTextBlock after = doc->findBlockByNumber(first + LinesPerStretch);
+        const int stop = after.isValid() ? after.position() - 1 : doc->characterCount() - 1;
+        cursor.setPosition(start.position());
+        cursor.setPosition(stop, QTextCursor::KeepAnchor);
+        // Lines are separated by paragraph separators in the selected text.
+        estimateWidths(cursor.selectedText());
+    }
+}
+
+void PlainTextLayout::estimateWidths(QStringView text)
+{
+    auto isBreak = [](QChar c) {
+        const char16_t code = c.unicode();
+        return code == u'\n' || code == u'\r' || code == 0x2029;
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isBreak(text[i])) {
+            noteWidth(estimatedWidth(text.sliced(start, i - start)));
+            start = i + 1;
+        }
+    }
+    noteWidth(estimatedWidth(text.sliced(start)));
 }
 
 void PlainTextLayout::announceSize()
@@ -198,15 +308,20 @@ int PlainTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy)
 void PlainTextLayout::draw(QPainter* painter, const PaintContext& context)
 {
     QTextDocument* doc = document();
-    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
-    const int first = blockAt(clip.top());
-    const int last = blockAt(clip.bottom());
+    const QRectF clip = paintedArea(painter, context, documentSize());
+    if (clip.isEmpty())
+        return;
     const qreal margin = doc->documentMargin();
+    const auto [first, last] = rowsIn(clip.top(), clip.bottom(), margin, m_lineHeight, doc->blockCount());
+    if (first > last)
+        return;
 
     painter->save();
     painter->setPen(context.palette.color(QPalette::Text));
     QTextBlock block = doc->findBlockByNumber(first);
     for (int number = first; block.isValid() && number <= last; block = block.next(), ++number) {
+        if (m_colouring)
+            colourBlock(block);
         ensureLaidOut(block);
         QTextLayout* layout = block.layout();
         const QPointF position(margin, lineTop(number));
@@ -311,9 +426,10 @@ void LineNumberLayout::draw(QPainter* painter, const PaintContext& context)
     if (m_lineCount <= 0)
         return;
     const qreal margin = document()->documentMargin();
-    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
-    const int first = qBound(0, int((clip.top() - margin) / m_lineHeight), m_lineCount - 1);
-    const int last = qBound(0, int((clip.bottom() - margin) / m_lineHeight), m_lineCount - 1);
+    const QRectF clip = paintedArea(painter, context, documentSize());
+    if (clip.isEmpty())
+        return;
+    const auto [first, last] = rowsIn(clip.top(), clip.bottom(), margin, m_lineHeight, m_lineCount);
     painter->save();
     painter->setPen(context.palette.color(QPalette::Text));
     // Laid out like the text's own lines (same font, same device), so that a number sits on its

@@ -3,9 +3,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QStringView>
 #include <QVector>
 
+#include <memory>
+
+class LineColouring;
 class QTextBlock;
+class SyntaxHighlight;
 
 // The height of one unwrapped line in a font, as a laid-out line gets it.
 struct LineMetrics
@@ -18,13 +23,26 @@ struct LineMetrics
 // Qt's own layout places every block below the previous one, so an edit near the top of a long
 // document moves (and a first paint lays out) every line below it. Here a block's place follows
 // from its number alone, blocks are laid out only when they are painted, hit or asked for, and
-// an edit costs the same whatever the length of the document.
+// an edit costs the same whatever the length of the document. Only the lines inside both the
+// painted area and the painter's clip are drawn. With a highlighter, the lines are coloured as
+// they are painted (LineColouring).
 class PlainTextLayout : public QAbstractTextDocumentLayout
 {
     Q_OBJECT
     Q_PROPERTY(int cursorWidth READ cursorWidth WRITE setCursorWidth)
 public:
     explicit PlainTextLayout(QTextDocument* document);
+    ~PlainTextLayout() override;
+
+    // Colours the lines with the highlighter's rules from now on, each as it is painted; the
+    // same highlighter again means its rules were read again. Null takes every colour away.
+    // text, when given, is the document's whole text as the caller holds it.
+    void setHighlighter(SyntaxHighlight* highlighter, QStringView text = {});
+    // The text that the next replacement of the whole document brings (null: none), so that the
+    // line widths are estimated from it rather than read back from the document.
+    void expectText(QStringView text) { m_expectedText = text; }
+    SyntaxHighlight* highlighter() const;
+    LineColouring* colouring() const { return m_colouring.get(); }
 
     void draw(QPainter* painter, const PaintContext& context) override;
     int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
@@ -54,6 +72,11 @@ private:
     qreal estimatedWidth(QStringView text) const;
     void noteWidth(qreal width) const;
     int blockAt(qreal y) const;
+    // Widths of every line, read from the document a stretch of lines at a time.
+    void estimateAllWidths();
+    // Widths of every line of a text whose lines are separated by any of the document's breaks.
+    void estimateWidths(QStringView text);
+    void colourBlock(const QTextBlock& block);
 
     QFont m_font;
     qreal m_lineHeight = 0;
@@ -64,6 +87,11 @@ private:
     int m_cursorWidth = 1;
     mutable qreal m_width = 0;  // widest line seen so far (never shrinks until a full reset)
     QSizeF m_reportedSize;
+    int m_blockCount = 1;
+    std::unique_ptr<LineColouring> m_colouring;
+    QStringView m_expectedText;
+    // Set while the colouring changes a block's formats: the change it reports is no edit.
+    bool m_colouringBlock = false;
 };
 
 // The layout of a line-number column beside a PlainTextLayout: row i shows the number i + 1,

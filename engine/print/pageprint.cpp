@@ -84,6 +84,11 @@ bool Page::print(QPrinter* printer)
     // A text page is cut between whole lines; an image page anywhere. Each slice holds at least
     // one line (or pixel row), so a printer too small for one line still gets an end.
     qreal sliceHeight = 0;
+    // Where the first slice starts in the scene. A text page's slices start at a line top: the
+    // text item stands at the page's margin and its first line lies the text's own document
+    // margin below that, so slices counted from the margin alone would end inside a line and
+    // cut it between two sheets.
+    qreal firstSliceTop = m_marginY;
     if (m_documentType == TextDocument) {
         QTextDocument* text = document();
         qreal lineHeight = text->documentLayout()->blockBoundingRect(text->firstBlock()).height();
@@ -93,6 +98,7 @@ bool Page::print(QPrinter* printer)
             lineHeight = 1;
         const qreal lines = qMax<qreal>(1, std::floor(usableHeight / lineHeight));
         sliceHeight = lines * lineHeight;
+        firstSliceTop = m_document->textItem()->mapToScene(QPointF(0, text->documentMargin())).y();
     } else {
         sliceHeight = qMax<qreal>(1, usableHeight - m_marginY);
     }
@@ -132,7 +138,7 @@ bool Page::print(QPrinter* printer)
             painter.restore();
         }
         // The scene's own rendering, so the page's foreground painting takes part.
-        const QRectF source(0, k * sliceHeight + 5, pageWidth, sliceHeight);
+        const QRectF source(0, firstSliceTop + k * sliceHeight, pageWidth, sliceHeight);
         const QRectF target(0, headerHeight + imageOffset, pageWidth, sliceHeight);
         QGraphicsScene::render(&painter, target, source, Qt::IgnoreAspectRatio);
         if (k + 1 < pageCount)

@@ -3,6 +3,9 @@
 #include "syntax/syntaxfile.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,8 +17,8 @@ QRegExp compiled(const QString& pattern)
 }
 
 // Text that every match of the pattern must contain: the literal characters it starts with
-// (after an optional word anchor), or empty when there is none or an alternation at the top
-// level could match without them.
+// (after an optional word anchor; an escaped punctuation character counts as itself), or empty
+// when there is none or an alternation at the top level could match without them.
 QString requiredWord(const QString& pattern)
 {
     static const QString specials = QStringLiteral("\\^$.[]()*+?{}|");
@@ -38,12 +41,48 @@ QString requiredWord(const QString& pattern)
     }
     int i = pattern.startsWith(QLatin1String("\\b")) ? 2 : 0;
     QString literal;
-    while (i < pattern.size() && !specials.contains(pattern.at(i)))
-        literal += pattern.at(i++);
+    while (i < pattern.size()) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\')) {
+            // "\*" or "\." stand for the character itself; "\b", "\w", "\x..." and
+            // back references do not.
+            if (i + 1 < pattern.size() && !pattern.at(i + 1).isLetterOrNumber()) {
+                literal += pattern.at(i + 1);
+                i += 2;
+                continue;
+            }
+            break;
+        }
+        if (specials.contains(c))
+            break;
+        literal += c;
+        ++i;
+    }
     // A quantifier after the run makes its last character optional.
     if (i < pattern.size() && QStringLiteral("*?{").contains(pattern.at(i)))
         literal.chop(1);
     return literal;
+}
+
+// The text a pattern stands for when it holds nothing but literal characters (an escaped
+// punctuation character counting as itself), otherwise a null string.
+QString literalText(const QString& pattern)
+{
+    static const QString specials = QStringLiteral("\\^$.[]()*+?{}|");
+    QString literal;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 >= pattern.size() || pattern.at(i + 1).isLetterOrNumber())
+                return QString();
+            literal += pattern.at(++i);
+        } else if (specials.contains(c)) {
+            return QString();
+        } else {
+            literal += c;
+        }
+    }
+    return literal.isEmpty() ? QString() : literal;
 }
 
 // Start of the next search after a match at index with the given length: a zero-length match
@@ -63,11 +102,25 @@ SyntaxHighlight::SyntaxHighlight(QObject* parent)
 
 SyntaxHighlight::~SyntaxHighlight() = default;
 
+int SyntaxHighlight::formatId(const QTextCharFormat& format)
+{
+    // A format without properties changes nothing, as in the toolkit's own highlighting.
+    if (format == QTextCharFormat())
+        return -1;
+    const int found = m_formats.indexOf(format);
+    if (found >= 0)
+        return found;
+    m_formats.append(format);
+    return int(m_formats.size()) - 1;
+}
+
 void SyntaxHighlight::addRules(const QVector<QString>& patterns, const QTextCharFormat& format)
 {
+    const int id = formatId(format);
     for (const QString& pattern : patterns) {
         m_rules.append(Rule{ compiled(pattern), format });
         m_requiredWords.append(requiredWord(pattern));
+        m_ruleFormats.append(id);
     }
 }
 
@@ -75,10 +128,19 @@ bool SyntaxHighlight::loadRules(const QString& path)
 {
     m_rules.clear();
     m_requiredWords.clear();
+    m_formats.clear();
+    m_ruleFormats.clear();
+    m_commentFormat = -1;
     m_commentStart = QRegExp();
     m_commentEnd = QRegExp();
+    m_commentStartWord.clear();
+    m_commentEndWord.clear();
+    m_literalComments = false;
     m_blockComments = false;
 
+    // A definition adds what it reads to what it holds; reading into the one from the last load
+    // would repeat every rule once more each time the page is coloured again.
+    m_definition = std::make_unique<SyntaxFile>(QString());
     if (!m_definition->load(QFileInfo(path).fileName()))
         return false;
 
@@ -99,51 +161,145 @@ bool SyntaxHighlight::loadRules(const QString& path)
     m_commentStart = compiled(start);
     m_commentEnd = compiled(end);
     m_blockComments = !start.isEmpty() && !end.isEmpty() && m_commentStart.isValid() && m_commentEnd.isValid();
+    if (m_blockComments) {
+        m_commentFormat = formatId(m_definition->commentFormat);
+        m_commentStartWord = requiredWord(start);
+        m_commentEndWord = requiredWord(end);
+        const QString startText = literalText(start);
+        const QString endText = literalText(end);
+        m_literalComments = !startText.isNull() && !endText.isNull();
+        if (m_literalComments) {
+            m_commentStartWord = startText;
+            m_commentEndWord = endText;
+        }
+    }
     return true;
 }
 
-void SyntaxHighlight::highlightBlock(const QString& text)
+template <typename Apply>
+int SyntaxHighlight::run(const QString& text, int previousState, bool withRules, Apply&& apply) const
 {
     const int size = text.size();
-    for (int r = 0; r < m_rules.size(); ++r) {
-        if (!m_requiredWords[r].isEmpty() && !text.contains(m_requiredWords[r]))
-            continue;
-        Rule& rule = m_rules[r];
-        int index = rule.pattern.indexIn(text, 0);
-        while (index >= 0) {
-            const int length = rule.pattern.matchedLength();
-            if (length > 0)
-                setFormat(index, length, rule.format);
-            const int from = nextFrom(index, length);
-            if (from > size)
-                break;
-            index = rule.pattern.indexIn(text, from);
+    if (withRules) {
+        for (int r = 0; r < m_rules.size(); ++r) {
+            if (!m_requiredWords[r].isEmpty() && !text.contains(m_requiredWords[r]))
+                continue;
+            const QRegExp& pattern = m_rules[r].pattern;
+            int index = pattern.indexIn(text, 0);
+            while (index >= 0) {
+                const int length = pattern.matchedLength();
+                if (length > 0)
+                    apply(index, length, m_ruleFormats[r]);
+                const int from = nextFrom(index, length);
+                if (from > size)
+                    break;
+                index = pattern.indexIn(text, from);
+            }
         }
     }
 
     if (!m_blockComments)
-        return;
+        return -1;
 
-    setCurrentBlockState(0);
+    int state = 0;
     int start = 0;
-    if (previousBlockState() != 1) {
+    if (previousState != 1) {
+        // A line without the text that every opener holds opens no comment.
+        if (!m_commentStartWord.isEmpty() && !text.contains(m_commentStartWord))
+            return state;
         start = m_commentStart.indexIn(text, 0);
         if (start < 0)
-            return;
+            return state;
     }
+    const bool mayClose = m_commentEndWord.isEmpty() || text.contains(m_commentEndWord);
     while (start >= 0) {
-        const int endIndex = m_commentEnd.indexIn(text, start);
+        const int endIndex = mayClose ? m_commentEnd.indexIn(text, start) : -1;
         int length;
         if (endIndex < 0) {
-            setCurrentBlockState(1);
+            state = 1;
             length = size - start;
         } else {
             length = endIndex - start + m_commentEnd.matchedLength();
         }
-        setFormat(start, length, m_definition->commentFormat);
+        apply(start, length, m_commentFormat);
+        // Once a comment runs to the end of the line, nothing after it can change the state.
+        if (state == 1 && !withRules)
+            break;
         const int from = nextFrom(start, length);
         if (from > size)
             break;
         start = m_commentStart.indexIn(text, from);
     }
+    return state;
+}
+
+void SyntaxHighlight::highlightBlock(const QString& text)
+{
+    const int state = run(text, previousBlockState(), true, [this](int start, int length, int format) {
+        if (format >= 0)
+            setFormat(start, length, m_formats[format]);
+        else
+            setFormat(start, length, QTextCharFormat());
+    });
+    if (state >= 0)
+        setCurrentBlockState(state);
+}
+
+int SyntaxHighlight::stateAfter(QStringView text, int previousState) const
+{
+    if (!m_blockComments)
+        return -1;
+    // Most lines hold neither delimiter: their state follows without running an expression.
+    if (previousState != 1 && !m_commentStartWord.isEmpty() && !text.contains(m_commentStartWord))
+        return 0;
+    if (previousState == 1 && !m_commentEndWord.isEmpty() && !text.contains(m_commentEndWord))
+        return 1;
+    if (!m_literalComments)
+        return run(text.toString(), previousState, false, [](int, int, int) {});
+    // The same walk as the expressions make, with plain searches.
+    qsizetype start = 0;
+    if (previousState != 1)
+        start = text.indexOf(m_commentStartWord);
+    while (start >= 0) {
+        const qsizetype end = text.indexOf(m_commentEndWord, start);
+        if (end < 0)
+            return 1;
+        const qsizetype from = end + m_commentEndWord.size();
+        if (from > text.size())
+            break;
+        start = text.indexOf(m_commentStartWord, from);
+    }
+    return 0;
+}
+
+QList<QTextLayout::FormatRange> SyntaxHighlight::colourLine(const QString& text, int previousState) const
+{
+    // One format per character, later matches over earlier ones, as setFormat does.
+    QVarLengthArray<int, 256> formats(text.size());
+    std::fill(formats.begin(), formats.end(), -1);
+    bool any = false;
+    run(text, previousState, true, [&](int start, int length, int format) {
+        const int end = qMin(int(formats.size()), start + length);
+        for (int i = qMax(0, start); i < end; ++i)
+            formats[i] = format;
+        any = true;
+    });
+    QList<QTextLayout::FormatRange> ranges;
+    if (!any)
+        return ranges;
+    for (int i = 0; i < formats.size();) {
+        const int format = formats[i];
+        int end = i + 1;
+        while (end < formats.size() && formats[end] == format)
+            ++end;
+        if (format >= 0) {
+            QTextLayout::FormatRange range;
+            range.start = i;
+            range.length = end - i;
+            range.format = m_formats[format];
+            ranges.append(range);
+        }
+        i = end;
+    }
+    return ranges;
 }

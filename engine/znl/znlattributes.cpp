@@ -172,63 +172,104 @@ double parseCoordinate(QStringView text)
     return qBound(-CoordinateLimit, double(value), CoordinateLimit);
 }
 
-QString readString(const QDomElement& element, const QString& name, const QString& defaultValue)
+Attributes::Attributes(const QDomElement& element) : m_element(element) {}
+
+Attributes::Attributes(List list) : m_list(std::move(list)), m_listed(true) {}
+
+bool Attributes::find(const QString& name, QString* value) const
 {
-    return element.attribute(name, defaultValue).trimmed();
+    if (!m_listed) {
+        const QDomAttr attribute = m_element.attributeNode(name);
+        if (attribute.isNull())
+            return false;
+        *value = attribute.value();
+        return true;
+    }
+    // From the end: of two attributes of one name, the element keeps the last.
+    for (qsizetype i = m_list.size() - 1; i >= 0; --i) {
+        if (m_list.at(i).first == name) {
+            *value = m_list.at(i).second;
+            return true;
+        }
+    }
+    return false;
 }
 
-int readInt(const QDomElement& element, const QString& name, int defaultValue)
+bool Attributes::find(const QString& prefix, QLatin1StringView suffix, QString* value) const
 {
-    const QDomAttr attribute = QDomElement(element).attributeNode(name);
-    return attribute.isNull() ? defaultValue : parseInt(attribute.value());
+    if (!m_listed)
+        return find(prefix + suffix, value);
+    const qsizetype size = prefix.size() + suffix.size();
+    for (qsizetype i = m_list.size() - 1; i >= 0; --i) {
+        const QString& name = m_list.at(i).first;
+        if (name.size() == size && name.startsWith(prefix) && QStringView(name).sliced(prefix.size()) == suffix) {
+            *value = m_list.at(i).second;
+            return true;
+        }
+    }
+    return false;
 }
 
-int readBoundedInt(const QDomElement& element, const QString& name, int defaultValue, int minimum,
-                   int maximum)
+QString Attributes::string(const QString& name, const QString& defaultValue) const
 {
-    return qBound(minimum, readInt(element, name, defaultValue), maximum);
+    QString value;
+    return find(name, &value) ? value.trimmed() : defaultValue.trimmed();
 }
 
-double readCoordinate(const QDomElement& element, const QString& name, double defaultValue)
+int Attributes::integer(const QString& name, int defaultValue) const
 {
-    const QDomAttr attribute = QDomElement(element).attributeNode(name);
-    return attribute.isNull() ? defaultValue : parseCoordinate(attribute.value());
+    QString value;
+    return find(name, &value) ? parseInt(value) : defaultValue;
 }
 
-bool readYesNo(const QDomElement& element, const QString& name, bool defaultValue)
+int Attributes::boundedInt(const QString& name, int defaultValue, int minimum, int maximum) const
 {
-    const QDomAttr attribute = QDomElement(element).attributeNode(name);
-    return attribute.isNull() ? defaultValue
-                              : attribute.value().trimmed() == QLatin1String("yes");
+    return qBound(minimum, integer(name, defaultValue), maximum);
 }
 
-QColor readColor(const QDomElement& element, const QString& prefix)
+double Attributes::coordinate(const QString& name, double defaultValue) const
 {
-    const int red = readBoundedInt(element, prefix + QLatin1String("red"), 0, 0, 255);
-    const int green = readBoundedInt(element, prefix + QLatin1String("green"), 0, 0, 255);
-    const int blue = readBoundedInt(element, prefix + QLatin1String("blue"), 0, 0, 255);
-    const int alpha = readBoundedInt(element, prefix + QLatin1String("alpha"), 255, 0, 255);
-    return QColor(red, green, blue, alpha);
+    QString value;
+    return find(name, &value) ? parseCoordinate(value) : defaultValue;
 }
 
-QPointF readPosition(const QDomElement& element)
+bool Attributes::yesNo(const QString& name, bool defaultValue) const
 {
-    return QPointF(readCoordinate(element, QStringLiteral("pos_x")),
-                   readCoordinate(element, QStringLiteral("pos_y")));
+    QString value;
+    return find(name, &value) ? value.trimmed() == QLatin1String("yes") : defaultValue;
 }
 
-bool readAntialiasing(const QDomElement& element)
+int Attributes::boundedComponent(const QString& prefix, QLatin1StringView suffix, int defaultValue) const
 {
-    return readInt(element, QStringLiteral("antialias"), 1) != 0;
+    QString value;
+    return qBound(0, find(prefix, suffix, &value) ? parseInt(value) : defaultValue, 255);
 }
 
-QPen readPen(const QDomElement& element, const QString& colorPrefix, bool withStyle)
+QColor Attributes::color(const QString& prefix) const
 {
-    QPen pen(readColor(element, colorPrefix));
-    pen.setWidth(readBoundedInt(element, QStringLiteral("w"), 0, 0, MaxPenWidth));
+    return QColor(boundedComponent(prefix, QLatin1StringView("red"), 0),
+                  boundedComponent(prefix, QLatin1StringView("green"), 0),
+                  boundedComponent(prefix, QLatin1StringView("blue"), 0),
+                  boundedComponent(prefix, QLatin1StringView("alpha"), 255));
+}
+
+QPointF Attributes::position() const
+{
+    return QPointF(coordinate(QStringLiteral("pos_x")), coordinate(QStringLiteral("pos_y")));
+}
+
+bool Attributes::antialiasing() const
+{
+    return integer(QStringLiteral("antialias"), 1) != 0;
+}
+
+QPen Attributes::pen(const QString& colorPrefix, bool withStyle) const
+{
+    QPen pen(color(colorPrefix));
+    pen.setWidth(boundedInt(QStringLiteral("w"), 0, 0, MaxPenWidth));
     Qt::PenStyle style = Qt::SolidLine;
     if (withStyle) {
-        const int number = readInt(element, QStringLiteral("pen_style"), int(Qt::SolidLine));
+        const int number = integer(QStringLiteral("pen_style"), int(Qt::SolidLine));
         if (number >= int(Qt::NoPen) && number <= int(Qt::DashDotDotLine))
             style = Qt::PenStyle(number);
     }
@@ -236,17 +277,73 @@ QPen readPen(const QDomElement& element, const QString& colorPrefix, bool withSt
     return pen;
 }
 
+int Attributes::fontSize(const QString& name, int defaultSize) const
+{
+    const int size = integer(name, defaultSize);
+    return (size >= MinFontSize && size <= MaxFontSize) ? size : defaultSize;
+}
+
+QFont Attributes::font(const QString& familyName, const QString& sizeName, const QString& defaultFamily,
+                       int defaultSize) const
+{
+    return QFont(string(familyName, defaultFamily), fontSize(sizeName, defaultSize));
+}
+
+QString readString(const QDomElement& element, const QString& name, const QString& defaultValue)
+{
+    return Attributes(element).string(name, defaultValue);
+}
+
+int readInt(const QDomElement& element, const QString& name, int defaultValue)
+{
+    return Attributes(element).integer(name, defaultValue);
+}
+
+int readBoundedInt(const QDomElement& element, const QString& name, int defaultValue, int minimum,
+                   int maximum)
+{
+    return Attributes(element).boundedInt(name, defaultValue, minimum, maximum);
+}
+
+double readCoordinate(const QDomElement& element, const QString& name, double defaultValue)
+{
+    return Attributes(element).coordinate(name, defaultValue);
+}
+
+bool readYesNo(const QDomElement& element, const QString& name, bool defaultValue)
+{
+    return Attributes(element).yesNo(name, defaultValue);
+}
+
+QColor readColor(const QDomElement& element, const QString& prefix)
+{
+    return Attributes(element).color(prefix);
+}
+
+QPointF readPosition(const QDomElement& element)
+{
+    return Attributes(element).position();
+}
+
+bool readAntialiasing(const QDomElement& element)
+{
+    return Attributes(element).antialiasing();
+}
+
+QPen readPen(const QDomElement& element, const QString& colorPrefix, bool withStyle)
+{
+    return Attributes(element).pen(colorPrefix, withStyle);
+}
+
 int readFontSize(const QDomElement& element, const QString& name, int defaultSize)
 {
-    const int size = readInt(element, name, defaultSize);
-    return (size >= MinFontSize && size <= MaxFontSize) ? size : defaultSize;
+    return Attributes(element).fontSize(name, defaultSize);
 }
 
 QFont readFont(const QDomElement& element, const QString& familyName, const QString& sizeName,
                const QString& defaultFamily, int defaultSize)
 {
-    return QFont(readString(element, familyName, defaultFamily),
-                 readFontSize(element, sizeName, defaultSize));
+    return Attributes(element).font(familyName, sizeName, defaultFamily, defaultSize);
 }
 
 QString readText(const QDomElement& element)

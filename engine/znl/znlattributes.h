@@ -2,13 +2,16 @@
 #define QUIBBET_ZNLATTRIBUTES_H
 
 #include <QColor>
+#include <QDomElement>
 #include <QFont>
+#include <QList>
 #include <QPen>
 #include <QPointF>
 #include <QString>
 
+#include <utility>
+
 class QDomDocument;
-class QDomElement;
 class QGraphicsItem;
 
 // The value encodings shared by every element of a ZNL document: numbers, colours, pens, fonts,
@@ -39,6 +42,43 @@ double parseCoordinate(const QString& text);
 double parseCoordinate(QStringView text);
 
 // ---- reading ----
+
+// The attributes of one element, for reading many of them: either as the reader of a document
+// took them, all in one pass (a list of names and values), or looked up in the element one by
+// one. The typed readings below are the ones of the free functions further down, which use it.
+class Attributes
+{
+public:
+    // Names and values in document order.
+    using List = QList<std::pair<QString, QString>>;
+
+    explicit Attributes(const QDomElement& element);
+    explicit Attributes(List list);
+
+    // The raw value of the attribute of that name (prefix + suffix), false when there is none.
+    bool find(const QString& name, QString* value) const;
+    bool find(const QString& prefix, QLatin1StringView suffix, QString* value) const;
+
+    QString string(const QString& name, const QString& defaultValue) const;
+    int integer(const QString& name, int defaultValue) const;
+    int boundedInt(const QString& name, int defaultValue, int minimum, int maximum) const;
+    double coordinate(const QString& name, double defaultValue = 0.0) const;
+    bool yesNo(const QString& name, bool defaultValue) const;
+    QColor color(const QString& prefix) const;
+    QPointF position() const;
+    bool antialiasing() const;
+    QPen pen(const QString& colorPrefix, bool withStyle) const;
+    int fontSize(const QString& name, int defaultSize) const;
+    QFont font(const QString& familyName, const QString& sizeName, const QString& defaultFamily,
+               int defaultSize) const;
+
+private:
+    int boundedComponent(const QString& prefix, QLatin1StringView suffix, int defaultValue) const;
+
+    mutable QDomElement m_element; // looked up in when there is no list
+    List m_list;
+    bool m_listed = false;
+};
 
 QString readString(const QDomElement& element, const QString& name, const QString& defaultValue);
 int readInt(const QDomElement& element, const QString& name, int defaultValue);

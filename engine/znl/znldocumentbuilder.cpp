@@ -53,11 +53,19 @@ QString DocumentBuilder::intern(QStringView text)
     return text.toString();
 }
 
-QDomElement DocumentBuilder::createElement(QStringView name, const AttributeView* attributes, int count)
+QDomElement DocumentBuilder::createElement(QStringView name, const AttributeView* attributes, int count,
+                                           QList<std::pair<QString, QString>>* list)
 {
     QDomElement element = m_sink.document().createElement(intern(name));
-    for (int i = 0; i < count; ++i)
-        element.setAttribute(intern(attributes[i].name), intern(attributes[i].value));
+    if (list)
+        list->reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString attributeName = intern(attributes[i].name);
+        const QString value = intern(attributes[i].value);
+        element.setAttribute(attributeName, value);
+        if (list)
+            list->append({ attributeName, value });
+    }
     return element;
 }
 
@@ -82,7 +90,7 @@ void DocumentBuilder::startElement(QStringView name, const AttributeView* attrib
         return;
     }
     if (m_depth == 1) {
-        m_child.element = createElement(name, attributes, count);
+        m_child.element = createElement(name, attributes, count, &m_child.attributes);
         m_child.isStroke = isStrokeName(name);
         if (m_child.isStroke) {
             m_strokeLevel = 0;

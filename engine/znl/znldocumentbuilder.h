@@ -47,7 +47,9 @@ public:
 
 private:
     QString intern(QStringView text);
-    QDomElement createElement(QStringView name, const AttributeView* attributes, int count);
+    // With a list, the attributes also go into it, in document order.
+    QDomElement createElement(QStringView name, const AttributeView* attributes, int count,
+                              QList<std::pair<QString, QString>>* list = nullptr);
     void finishChild();
 
     static constexpr size_t InternSlots = 4096;

@@ -61,18 +61,6 @@ QString fileTypeFrom(const QDomElement& root)
     return type;
 }
 
-// "1\n2\n...n\n" for n lines.
-QString lineNumbersFor(qsizetype lines)
-{
-    QString numbers;
-    numbers.reserve(lines * (QString::number(lines).size() + 1));
-    for (qsizetype n = 1; n <= lines; ++n) {
-        numbers += QString::number(n);
-        numbers += QLatin1Char('\n');
-    }
-    return numbers;
-}
-
 // The whole file as text, built in memory before anything is written. False when something on
 // the page cannot be put into XML that reads back.
 bool writeDocument(Page* page, QByteArray* bytes, QString* error)
@@ -162,6 +150,30 @@ QGraphicsItem* createItem(const QString& name)
     if (name == QLatin1String("active_tag"))
         return new ActiveElement;
     return nullptr;
+}
+
+// Sets a new item from its element, with the attributes that the parse read in one pass.
+void loadItem(QGraphicsItem* item, const Znl::ParsedDocument::Child& child, const QPointF& margins)
+{
+    const Znl::Attributes attributes(child.attributes);
+    const QDomElement& element = child.element;
+    Annotation* annotation = Annotation::fromItem(item);
+    if (child.isStroke)
+        static_cast<StrokeItem*>(annotation)->loadFromXml(element, child.points, attributes);
+    else if (auto* rectangle = dynamic_cast<RectangleAnn*>(annotation))
+        rectangle->loadFromXml(element, attributes);
+    else if (auto* ellipse = dynamic_cast<EllipseAnn*>(annotation))
+        ellipse->loadFromXml(element, attributes);
+    else if (auto* line = dynamic_cast<LineAnn*>(annotation))
+        line->loadFromXml(element, attributes);
+    else if (auto* bracket = dynamic_cast<BracketAnn*>(annotation))
+        bracket->loadFromXml(element, attributes);
+    else if (auto* textBox = dynamic_cast<TextBoxAnn*>(annotation))
+        textBox->loadFromXml(element, attributes);
+    else if (auto* tag = dynamic_cast<ActiveElement*>(annotation))
+        tag->loadFromXml(element, attributes);
+    else
+        annotation->loadFromXml(element, margins);
 }
 
 // The page's progress bar, moved only when the shown percentage changes.
@@ -302,10 +314,7 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
                 if (auto* textBox = qgraphicsitem_cast<TextBoxAnn*>(item.get()))
                     textBox->setTextInteractionFlags(Qt::TextEditorInteraction);
             }
-            if (child.isStroke)
-                static_cast<StrokeItem*>(Annotation::fromItem(item.get()))->loadFromXml(element, child.points);
-            else
-                Annotation::fromItem(item.get())->loadFromXml(element, margins);
+            loadItem(item.get(), child, margins);
             steps.push_back({Step::Annotation, QString(), std::move(item)});
         }
         batches.push_back(std::exchange(batch, Znl::BackgroundParse::Batch()));
@@ -331,7 +340,8 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
         case Step::Other:
             break;
         case Step::Text:
-            page->setTextContents(fileName, step.value, lineNumbersFor(step.value.count(QLatin1Char('\n')) + 1));
+            // The document item numbers the lines itself; no line-number text is needed.
+            page->setTextContents(fileName, step.value, QString());
             break;
         case Step::Image: {
             const QString& link = step.value;

@@ -8,6 +8,8 @@
 #include <QPolygonF>
 #include <QString>
 
+#include <utility>
+
 // Turning a ZNL document into text and back, fast enough for pages with many thousands of
 // annotations. The annotations still describe themselves as DOM elements; only the freehand
 // strokes, whose points make up most of a document, have their "p" children streamed directly
@@ -62,6 +64,9 @@ struct ParsedDocument
         QDomElement element;   // null for a node that is no element
         bool isStroke = false; // "pen_line" or "marker_line": the points are below
         QPolygonF points;      // a stroke's "p" children, in order
+        // The element's attributes as they were read, all in one pass, so that an item reads
+        // them from this list instead of looking each one up in the element.
+        QList<std::pair<QString, QString>> attributes;
     };
 
     QDomDocument document;
