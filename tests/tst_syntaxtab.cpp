@@ -1,6 +1,9 @@
 // The syntax settings panel: the highlighting switch, and the editor of the definitions in the
 // syntax folder, whose edits are written back on OK and used by pages highlighted afterwards.
+#include "pages/documentitem.h"
+#include "pages/linecolouring.h"
 #include "pages/page.h"
+#include "pages/plaintextlayout.h"
 #include "settings/groupdialog.h"
 #include "settings/syntaxtab.h"
 #include "syntax/syntaxfile.h"
@@ -36,6 +39,14 @@ const QByteArray cppDefinition = definition(
     "<element name=\"Quotation\" color=\"#008000\"><pattern>\"[^\"]*\"</pattern></element>\n");
 
 // Whether the first block carries the colour on exactly the characters from start, length long.
+// A line gets its colours when it is painted; this gives it what painting would.
+void paintColours(Page* page, const QTextBlock& block)
+{
+    LineColouring* colouring = page->documentItem()->textLayout()->colouring();
+    QVERIFY(colouring);
+    colouring->colour(block);
+}
+
 bool colouredAt(const QTextBlock& block, const QColor& color, int start, int length, bool bold = false)
 {
     for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
@@ -236,6 +247,7 @@ void SyntaxTabTest::editedRuleReachesPagesOpenedAfterwards()
     QVERIFY(page.syntaxHighlighter());
     QCoreApplication::processEvents();
     const QTextBlock block = page.document()->firstBlock();
+    paintColours(&page, block);
     QVERIFY(colouredAt(block, QColor("#aa00cc"), 0, 4, true));
     QVERIFY(colouredAt(block, QColor("#aa00cc"), 5, 3, true));
     QVERIFY(!colouredAt(block, QColor("#aa00cc"), 9, 4));
@@ -275,6 +287,7 @@ void SyntaxTabTest::currentPageTakesTheEditAfterOk()
     window->updateCurrentState();
     QCoreApplication::processEvents();
     const QTextBlock block = page->document()->firstBlock();
+    paintColours(page, block);
     QVERIFY(colouredAt(block, QColor("#0a0b0c"), 0, 3));
     QVERIFY(colouredAt(block, QColor("#0a0b0c"), 4, 4));
     QCOMPARE(prompts.count(), 3);
