@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "pages/page.h"
 #include "core/prompt.h"
+#include "core/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -255,7 +256,7 @@ bool IoSystem::savePureTextFile(Page* page, const QString& fileName)
 
     // Written beside the old file and renamed over it, so a failed write leaves the old file whole.
     QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
         Prompt::warning(nullptr, tr("I/O Error"),
                         tr("Cannot save file %1.\nError code: ").arg(fileName) + QString::number(int(file.error())));
@@ -304,7 +305,7 @@ bool IoSystem::saveImageFile(Page* page, const QString& fileName)
 
         QSaveFile file(fileName);
         saved = file.open(QIODevice::WriteOnly) && pixmap.save(&file, suffixOf(fileName).toLower().toLatin1().constData())
-            && file.commit();
+            && commitSaveFile(file);
     }
     if (!saved) {
         (traceLog << " cannot save pixmap").endLine();

@@ -1,6 +1,7 @@
 #include "syntax/syntaxfile.h"
 
 #include "core/prompt.h"
+#include "core/savefile.h"
 #include "tavrin.h"  // reaches up: main window above the engine: its services and data folders
 
 #include <QColor>
@@ -175,6 +176,6 @@ bool SyntaxFile::save(const QString& path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(document.toByteArray(2));
-    return file.commit();
+    const QByteArray bytes = document.toByteArray(2);
+    return file.write(bytes) == bytes.size() && commitSaveFile(file);
 }

@@ -15,6 +15,7 @@
 #include "pages/page.h"
 #include "annotations/penline.h"
 #include "core/prompt.h"
+#include "core/savefile.h"
 #include "annotations/rectangleann.h"
 #include "annotations/strokeitem.h"
 #include "annotations/textboxann.h"
@@ -206,7 +207,7 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     // a failed write leaves the old file whole.
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Text)
-                         && file.write(bytes) == bytes.size() && file.commit();
+                         && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
         const int code = int(file.error());
         file.cancelWriting();
