@@ -172,6 +172,20 @@ bool IoSystem::encodeText(const QString& text, const TextFileFormat& format, QBy
     return !encoder.hasError();
 }
 
+qsizetype IoSystem::longestLine(QStringView text)
+{
+    qsizetype longest = 0;
+    qsizetype from = 0;
+    while (from <= text.size() && longest <= MaxLineLength) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        longest = qMax(longest, end - from);
+        from = end + 1;
+    }
+    return longest;
+}
+
 bool IoSystem::loadTextFile(Page* page, const QString& fileName)
 {
     (traceLog << "Load text file").endLine();
@@ -204,6 +218,14 @@ bool IoSystem::loadTextFile(Page* page, const QString& fileName)
     TextFileFormat format;
     QString text = decodeText(bytes, &format);
     bytes = QByteArray();
+    if (text.size() > MaxTextLength || longestLine(text) > MaxLineLength) {
+        Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608004"),
+                        text.size() > MaxTextLength
+                            ? tr("Can't open file %1\nThe file is too large to be shown as text.").arg(fileName)
+                            : tr("Can't open file %1\nA line of the file is too long to be shown.").arg(fileName));
+        (traceLog << " text too large for the layout").endLine();
+        return false;
+    }
 
     // One number per line; the line end after the last line is not part of the text, so a
     // file loads alike with or without it.

@@ -220,6 +220,14 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     return true;
 }
 
+bool IoSystem::refuseTooLargeText(const QString& fileName)
+{
+    Prompt::warning(nullptr, tr("Quibbet 7 I/O Error"),
+                    tr("Cannot open file %1!\nIts text is too long to be shown.").arg(fileName));
+    (traceLog << " text too large for the layout").endLine();
+    return false;
+}
+
 bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
 {
     (traceLog << "Load ZNL file").endLine();
@@ -249,6 +257,8 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
     const QDomElement root = parse.root();
     if (root.isNull() || Znl::readString(root, TypeAttribute, NoTypeValue) == NoTypeValue) {
         if (!parse.finish()) {
+            if (parse.textTooLarge())
+                return refuseTooLargeText(fileName);
             Prompt::warning(nullptr, tr("Quibbet 7 Parse Error"), tr("Wrong format of ZNL file %1!").arg(fileName));
             (traceLog << " wrong format").endLine();
             return false;
@@ -311,6 +321,8 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
         }
         batches.push_back(std::exchange(batch, Znl::BackgroundParse::Batch()));
     }
+    if (parse.textTooLarge())
+        return refuseTooLargeText(fileName);
     if (!parse.succeeded()) {
         // The annotations made so far go with the steps.
         Prompt::warning(nullptr, tr("Quibbet 7 Parse Error"), tr("Wrong format of ZNL file %1!").arg(fileName));

@@ -329,6 +329,18 @@ Le fichier est trop volumineux.</translation>
         <source>Link to image file [%1] doesn&apos;t exist!</source>
         <translation>Le lien vers le fichier image [%1] n&apos;existe pas !</translation>
     </message>
+    <message>
+        <source>Can&apos;t open file %1
+A line of the file is too long to be shown.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1
+Une ligne du fichier est trop longue pour être affichée.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1!
+Its text is too long to be shown.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 !
+Son texte est trop long pour être affiché.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -329,6 +329,18 @@ Plik jest zbyt duży.</translation>
         <source>Link to image file [%1] doesn&apos;t exist!</source>
         <translation>Odnośnik do pliku obrazu [%1] nie istnieje!</translation>
     </message>
+    <message>
+        <source>Can&apos;t open file %1
+A line of the file is too long to be shown.</source>
+        <translation>Nie można otworzyć pliku %1
+Jeden z wierszy pliku jest zbyt długi, by go pokazać.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1!
+Its text is too long to be shown.</source>
+        <translation>Nie można otworzyć pliku %1!
+Jego tekst jest zbyt długi, by go pokazać.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
