@@ -161,6 +161,8 @@ protected:
 private:
     int mode() const;
     bool attachSyntaxHighlighter(const QString& syntaxFile);
+    // Keeps the cells of the scene's index no smaller than a few thousand square units.
+    void limitIndexDepth(const QRectF& area);
     QString znlTargetFor(const QString& fileName) const;
 
     Tavrin* m_mainWindow;
