@@ -3,6 +3,7 @@
 #include "annotations/annotation.h"
 #include "fullscreendialog.h"
 #include "core/logger.h"
+#include "core/pasteguard.h"
 #include "pages/pagestack.h"
 #include "qtcolorpicker.h"
 #include "tools/tool.h"
@@ -41,6 +42,8 @@ Tavrin::Tavrin(const QStringList& files, QWidget* parent)
 
     QCoreApplication::installTranslator(&m_appTranslator);
     QCoreApplication::installTranslator(&m_qtTranslator);
+    // No text of the program pastes out of an empty clipboard (the toolkit would crash).
+    PasteGuard::install();
 
     setupUi(this);
     setWindowTitle(m_baseTitle);
