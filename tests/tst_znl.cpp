@@ -271,6 +271,8 @@ private slots:
     void envelopeOfATextPage();
     void progressAndTrace();
     void imagePageKeepsItsLink();
+    void relativeImageLinkStartsAtTheZnlFile_data();
+    void relativeImageLinkStartsAtTheZnlFile();
     void missingImageKeepsTheLinkForTheNextSave();
     void stackingOrderIsKept();
     void textsSurviveSaveAndReload_data();
@@ -426,6 +428,38 @@ void ZnlTest::progressAndTrace()
     QVERIFY(trace().find(" cannot save an ZNL file, code: ") != std::string::npos);
     withWindow.reset();
     empty.reset();
+}
+
+void ZnlTest::relativeImageLinkStartsAtTheZnlFile_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("picture"); // where the picture is, below the test folder
+    QTest::newRow("beside the file") << "photo.png" << "docs/photo.png";
+    QTest::newRow("in a folder beside it") << "img/photo.png" << "docs/img/photo.png";
+    QTest::newRow("in the folder above") << "../photo.png" << "photo.png";
+    QTest::newRow("absolute") << "%1/elsewhere/photo.png" << "elsewhere/photo.png";
+}
+
+void ZnlTest::relativeImageLinkStartsAtTheZnlFile()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, picture);
+    link = link.arg(env->root());
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QDir(env->root()).mkpath(QFileInfo(env->path(picture)).path());
+    QVERIFY(image.save(env->path(picture)));
+    // The working folder is the test folder: a link taken from there would find nothing.
+    QDir(env->root()).mkpath("docs");
+    const QString path = file("docs/doc.znl", znlDocument("folion_type=\"v12042008\" file_type=\"png\"",
+                                                          QStringLiteral("<img_contents img_file_link=\"%1\"/>").arg(link))
+                                                  .toUtf8());
+    PromptRecorder prompts;
+    QVERIFY(page->loadFile(path));
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(page->documentType(), int(ImageDocument));
+    QCOMPARE(page->sceneRect(), QRectF(0, 0, 30, 20));
+    QCOMPARE(QFileInfo(page->imagePath()).canonicalFilePath(), QFileInfo(env->path(picture)).canonicalFilePath());
 }
 
 void ZnlTest::imagePageKeepsItsLink()

@@ -23,6 +23,7 @@
 #include "znl/znlbackgroundparse.h"
 #include "znl/znlstream.h"
 
+#include <QDir>
 #include <QDomComment>
 #include <QDomDocument>
 #include <QDomElement>
@@ -60,6 +61,16 @@ QString fileTypeFrom(const QDomElement& root)
         || type.startsWith(QLatin1String("..")))
         return NoFileType;
     return type;
+}
+
+// The picture a link names. A relative link starts at the folder of the ZNL file that holds it,
+// not at the working folder, so a document and its picture can move together. The page keeps
+// the resulting path, and a save writes it.
+QString imageLinkFrom(const QString& link, const QString& znlFile)
+{
+    if (link.isEmpty() || !QFileInfo(link).isRelative())
+        return link;
+    return QDir::cleanPath(QFileInfo(znlFile).absoluteDir().filePath(link));
 }
 
 // "1\n2\n...n\n" for n lines.
@@ -347,13 +358,13 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
             page->setTextContents(fileName, step.value, lineNumbersFor(step.value.count(QLatin1Char('\n')) + 1));
             break;
         case Step::Image: {
-            const QString& link = step.value;
-            if (link == NoImageLink) {
+            if (step.value == NoImageLink) {
                 Prompt::warning(nullptr, tr("Quibbet 7 I/O Error"),
-                                tr("Link to image file [%1] doesn't exist!").arg(link));
+                                tr("Link to image file [%1] doesn't exist!").arg(step.value));
                 (traceLog << " no link to img").endLine();
                 return false;
             }
+            const QString link = imageLinkFrom(step.value, fileName);
             // A pipe or a device would block the image reader; such a link is shown as missing.
             if (refuseIrregularFile(link))
                 break;
