@@ -913,6 +913,14 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Ooops, Quibbet 7 crashed! Please, send files &apos;sys\logs\dumped.dat&apos; and       &apos;sys\logs\log.dat&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
         <translation>Oups, Quibbet 7 s&apos;est planté ! Veuillez envoyer les fichiers &apos;sys\logs\dumped.dat&apos; et &apos;sys\logs\log.dat&apos; à l&apos;équipe d&apos;assistance de Quibbet 7. Cela aidera à trouver la cause de ce comportement.</translation>
     </message>
+    <message>
+        <source>Ooops, Quibbet 7 crashed! No crash report could be written: the folder for the log files was missing or could not be written.</source>
+        <translation>Oups, Quibbet 7 s&apos;est planté ! Aucun rapport de plantage n&apos;a pu être écrit : le dossier des fichiers journaux manquait ou n&apos;était pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Ooops, Quibbet 7 crashed! Please, send files &apos;%1&apos; and &apos;%2&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
+        <translation>Oups, Quibbet 7 s&apos;est planté ! Veuillez envoyer les fichiers &apos;%1&apos; et &apos;%2&apos; à l&apos;équipe d&apos;assistance de Quibbet 7. Cela aidera à trouver la cause de ce comportement.</translation>
+    </message>
 </context>
 <context>
     <name>QtColorPicker</name>
