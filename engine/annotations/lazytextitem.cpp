@@ -329,12 +329,11 @@ QSizeF LazyTextItem::measuredSize() const
         while (end < m_text.size() && m_text.at(end) != u'\n' && m_text.at(end) != QChar::LineSeparator)
             ++end;
         const QString line = m_text.mid(from, end - from);
-        const qreal advance = line.isEmpty() ? 0 : metrics.horizontalAdvance(line);
         if (m_textWidth < 0) {
-            widest = qMax(widest, advance);
+            widest = qMax(widest, line.isEmpty() ? 0 : metrics.horizontalAdvance(line));
             ++lines;
-        } else if (advance <= available || available <= 0) {
-            ++lines;
+        } else if (line.isEmpty() || available <= 0 || line.size() * metrics.maxWidth() <= available) {
+            ++lines; // fits whatever its characters
         } else {
             lines += wrappedLines(line, m_font, available);
         }
