@@ -22,11 +22,12 @@ namespace {
 // The margin a text document keeps around its text by default.
 constexpr qreal DocumentMargin = 4.0;
 
-// The items that keep a layout for painting, the most recently painted first.
+// The items that keep a layout for painting, the most recently painted first. Never destroyed:
+// an item that outlives the statics at the program's end still finds it.
 std::list<const LazyTextItem*>& keptLayouts()
 {
-    static std::list<const LazyTextItem*> kept;
-    return kept;
+    static auto* kept = new std::list<const LazyTextItem*>;
+    return *kept;
 }
 
 // What a document makes of a plain text: a line feed, a carriage return, a paragraph separator

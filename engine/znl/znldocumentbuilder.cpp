@@ -156,6 +156,8 @@ void DocumentBuilder::characters(QStringView text, bool cdata, bool whiteSpace)
         m_sink.childRead(ParsedDocument::Child());
     } else if (m_depth >= 2 && m_skipped == 0) {
         keepText(text);
+        if (m_textTooLarge)
+            return; // the reading stops: no copy of it
         QDomDocument& document = m_sink.document();
         const QString data = text.toString();
         m_open.last().appendChild(cdata ? QDomNode(document.createCDATASection(data))
@@ -167,7 +169,8 @@ void DocumentBuilder::entityText(QStringView text)
 {
     if (m_strokeLevel < 0 && m_depth >= 2 && m_skipped == 0 && !text.isEmpty()) {
         keepText(text);
-        m_open.last().appendChild(m_sink.document().createTextNode(text.toString()));
+        if (!m_textTooLarge)
+            m_open.last().appendChild(m_sink.document().createTextNode(text.toString()));
     }
 }
 
