@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -51,11 +53,13 @@ QColor color(QRandomGenerator& random)
     return QColor(random.bounded(256), random.bounded(256), random.bounded(256), random.bounded(64, 256));
 }
 
-QGraphicsItem* makeAnnotation(int index, QRandomGenerator& random)
+// Kinds 0 to 7 in turn: strokes, marker strokes, rectangles, ellipses, lines, brackets, text
+// boxes and active tags; with textsOnly, text boxes and tags alone.
+QGraphicsItem* makeAnnotation(int index, QRandomGenerator& random, bool textsOnly = false)
 {
     const QPointF pos(random.bounded(2000), random.bounded(20000));
     QGraphicsItem* item = nullptr;
-    switch (index % 8) {
+    switch (textsOnly ? 6 + index % 2 : index % 8) {
     case 0: {
         auto* pen = new PenLine;
         pen->setPen(QPen(color(random), random.bounded(1, 6)));
@@ -125,6 +129,19 @@ QGraphicsItem* makeAnnotation(int index, QRandomGenerator& random)
     }
     item->setPos(pos);
     return item;
+}
+
+// The process's peak resident size so far.
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
 }
 
 double median(std::vector<double> values)
@@ -229,6 +246,39 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot keep a copy as %s\n", qPrintable(args.at(3)));
     }
 
+    // Text boxes and tags alone: what a load spends on them, and what their first showing
+    // costs (the scene's index and a paint of one screen at the top of the page).
+    std::vector<double> textLoads;
+    std::vector<double> textShows;
+    {
+        Page textPage(nullptr);
+        textPage.setTextContents(folder.filePath(QStringLiteral("texts.cpp")), text, QString());
+        for (int i = 0; i < count; ++i)
+            textPage.addItem(makeAnnotation(i, random, true));
+        const QString textPath = folder.filePath(QStringLiteral("texts.znl"));
+        if (!IoSystem::instance()->saveZnlFile(&textPage, textPath)) {
+            std::fprintf(stderr, "save failed\n");
+            return 1;
+        }
+        for (int round = 0; round < rounds; ++round) {
+            auto reloaded = std::make_unique<Page>(nullptr);
+            QElapsedTimer timer;
+            timer.start();
+            if (!IoSystem::instance()->loadZnlFile(reloaded.get(), textPath)) {
+                std::fprintf(stderr, "load failed\n");
+                return 1;
+            }
+            textLoads.push_back(timer.nsecsElapsed() / 1e6);
+            timer.restart();
+            QImage screen(1000, 800, QImage::Format_ARGB32_Premultiplied);
+            screen.fill(Qt::white);
+            QPainter painter(&screen);
+            reloaded->render(&painter, QRectF(0, 0, 1000, 800), QRectF(0, 0, 1000, 800));
+            painter.end();
+            textShows.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+
     std::printf("annotations: %d (strokes of %d points among them)\n", count, StrokePoints);
     std::printf("file size:   %.1f KiB\n", QFileInfo(path).size() / 1024.0);
     std::printf("save:        median %.1f ms, best %.1f ms over %d rounds\n", median(saves),
@@ -241,6 +291,9 @@ int main(int argc, char** argv)
                 median(plainParses), *std::min_element(plainParses.begin(), plainParses.end()));
     std::printf("XML alone, toolkit's reader:  median %.1f ms, best %.1f ms\n",
                 median(toolkitParses), *std::min_element(toolkitParses.begin(), toolkitParses.end()));
+    std::printf("text boxes and tags alone (%d): load median %.1f ms, best %.1f ms; first screen median %.1f ms\n",
+                count, median(textLoads), *std::min_element(textLoads.begin(), textLoads.end()), median(textShows));
+    std::printf("peak memory: %.0f MB\n", peakMegabytes());
     std::printf("items after load: %d, messages: %d\n", loaded, prompts);
     return prompts == 0 ? 0 : 1;
 }

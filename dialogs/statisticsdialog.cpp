@@ -4,6 +4,7 @@
 #include "pages/pagestack.h"
 #include "pages/pageview.h"
 #include "core/prompt.h"
+#include "core/savefile.h"
 #include "statisticschart.h"
 #include "tavrin.h"
 
@@ -223,7 +224,7 @@ void StatisticsDialog::exportStat()
             painter.end();
         }
     }
-    ok = ok && file.commit();
+    ok = ok && commitSaveFile(file);
     if (!ok)
         Prompt::warning(this, tr("Export to PDF"), tr("Cannot write file %1.").arg(fileName));
 }

@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     installCrashHandler();
     qInstallMessageHandler(messageHandler);
-    openLogFiles("sys/logs/log.dat", "sys/logs/dumped.dat");
+    openLogFilesWherePossible();
     writeLogHeader();
     (startupLog << "Quibbet 7 start-up phase").endLine();
 

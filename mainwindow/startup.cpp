@@ -2,8 +2,10 @@
 
 #include "core/logger.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <csignal>
@@ -17,6 +19,12 @@ const char* const HeaderRule = "------------------------------------------------
 // Size of the stack the crash handler runs on: a stack overflow leaves nothing of the normal
 // one, and the crash message needs room for the toolkit's dialog code.
 constexpr size_t CrashStackSize = 1 << 20;
+
+QString& chosenLogFolder()
+{
+    static QString folder;
+    return folder;
+}
 
 void crashSignalHandler(int signalNumber)
 {
@@ -57,6 +65,33 @@ void installCrashHandler()
         sigaction(signalNumber, &action, nullptr);
 }
 
+bool openLogFilesWherePossible()
+{
+    chosenLogFolder().clear();
+    if (openLogFiles("sys/logs/log.dat", "sys/logs/dumped.dat")) {
+        chosenLogFolder() = QStringLiteral("sys/logs");
+        return true;
+    }
+    closeLogFiles();
+    // A folder only this user can write, with a name nobody can guess beforehand.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quibbet7-logs-XXXXXX"));
+    if (!folder.isValid())
+        return false;
+    const QByteArray path = QFile::encodeName(folder.path());
+    if (!openLogFiles((path + "/log.dat").constData(), (path + "/dumped.dat").constData())) {
+        closeLogFiles();
+        return false;
+    }
+    folder.setAutoRemove(false);
+    chosenLogFolder() = folder.path();
+    return true;
+}
+
+QString logFolder()
+{
+    return chosenLogFolder();
+}
+
 void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     // Opening the file may itself produce a toolkit warning, which lands here again.
@@ -68,8 +103,10 @@ void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& te
     static QFile* file = nullptr;
     static QTextStream* stream = nullptr;
     static bool fileToOpen = true;
-    if (!file)
-        file = new QFile(QStringLiteral("sys/logs/syslog.dat"));
+    if (!file) {
+        const QString folder = logFolder().isEmpty() ? QStringLiteral("sys/logs") : logFolder();
+        file = new QFile(folder + QStringLiteral("/syslog.dat"));
+    }
     if (fileToOpen) {
         fileToOpen = false;
         file->open(QIODevice::WriteOnly);

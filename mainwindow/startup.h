@@ -17,6 +17,15 @@ void installCrashHandler();
 // at the first message). A fatal message is written, flushed and ends the process.
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
+// Opens the start-up log and the dump file: "sys/logs/log.dat" and "sys/logs/dumped.dat" below
+// the working folder, or, when those cannot be written (no sys/logs there), "log.dat" and
+// "dumped.dat" in a folder of their own made in the system's temporary folder, so that a crash
+// still leaves its report and the crash message can say where. The toolkit's messages go to
+// "syslog.dat" in the same folder. False when neither place takes the files.
+bool openLogFilesWherePossible();
+// The folder of the log files: "sys/logs", the temporary one, or empty when none could be opened.
+QString logFolder();
+
 // The eleven-line block at the top of the start-up log.
 void writeLogHeader();
 

@@ -3,6 +3,7 @@
 #include "annotations/annotation.h"
 #include "fullscreendialog.h"
 #include "core/logger.h"
+#include "core/pasteguard.h"
 #include "pages/pagestack.h"
 #include "qtcolorpicker.h"
 #include "settings/configdialog.h"
@@ -42,6 +43,8 @@ Tavrin::Tavrin(const QStringList& files, QWidget* parent)
 
     QCoreApplication::installTranslator(&m_appTranslator);
     QCoreApplication::installTranslator(&m_qtTranslator);
+    // No text of the program pastes out of an empty clipboard (the toolkit would crash).
+    PasteGuard::install();
 
     setupUi(this);
     setWindowTitle(m_baseTitle);

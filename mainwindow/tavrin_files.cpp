@@ -333,8 +333,14 @@ void Tavrin::tabChanged()
 {
     TVR_TRACE();
     Page* page = currentPage();
-    if (!page)
+    if (!page) {
+        // The last tab was closed. Its page lives on, unseen: Undo, Redo and the edit commands
+        // must no longer reach it.
+        if (m_undoGroup)
+            m_undoGroup->setActiveStack(nullptr);
+        updateMenus();
         return;
+    }
     (traceLog << "Tab changed").endLine();
     page->activateUndoStack();
     setWindowTitle(documentTitle(m_baseTitle, page->fileName(), page->isModified()));

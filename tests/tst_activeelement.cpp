@@ -128,7 +128,7 @@ void ActiveElementTest::boundingRectGrowsAroundText()
 {
     ActiveElement tag;
     tag.setText(QStringLiteral("Short note"));
-    const QRectF text = tag.QGraphicsTextItem::boundingRect();
+    const QRectF text = tag.textRect();
     const qreal authorLine = QFontMetricsF(tag.authorFont()).height();
     const qreal dateLine = QFontMetricsF(tag.dateFont()).height();
     const QRectF bounds = tag.boundingRect();
@@ -171,7 +171,7 @@ void ActiveElementTest::dateLineOnlyWhenShown()
     tag.setPos(40, 60);
     tag.setAntialiasing(false);
     const QRectF area(0, 0, 300, 200);
-    const QRectF text = tag.mapRectToScene(tag.QGraphicsTextItem::boundingRect());
+    const QRectF text = tag.mapRectToScene(tag.textRect());
     const int separatorY = int(text.bottom() + 2);
     const int left = int(text.left()) + 8;
     const int right = int(text.right()) - 8;

@@ -143,6 +143,7 @@ private slots:
     void savingATabBehindRenamesThatTab();
     void closeAllSavesTabsBehindUnderTheirOwnNames();
     void commandsWithoutADocumentDoNothing();
+    void closingTheLastTabLeavesNothingToUndo();
     void removeAllAnsweredNo();
     void removeAllAnsweredYes();
     void removeAllRemembered_data();
@@ -450,6 +451,45 @@ void FileCommandsTest::commandsWithoutADocumentDoNothing()
     window->tabChanged();
     QCOMPARE(recorder->count(), 0);
     QCOMPARE(window->windowTitle(), QString("Quibbet 7"));
+}
+
+void FileCommandsTest::closingTheLastTabLeavesNothingToUndo()
+{
+    open({ file("notes.txt") });
+    Page* page = window->currentPage();
+    addTestMark(page);
+    addTestMark(page, QPointF(200, 50));
+    page->undoStack()->undo();
+    window->setMode(TransformMode);
+    for (QGraphicsItem* item : page->items()) {
+        if (Annotation::fromItem(item))
+            item->setSelected(true);
+    }
+    window->updateMenus();
+    QVERIFY(window->actionUndo->isEnabled() && window->actionRedo->isEnabled() && window->actionRemove->isEnabled());
+
+    page->setModified(false);
+    QVERIFY(stack()->closeCurrentTab());
+    QVERIFY(!window->currentPage());
+    // The page lives on behind the closed tab; nothing reaches it any more.
+    for (QAction* action : { window->actionUndo, window->actionRedo, window->actionRemove })
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    window->actionUndo->trigger();
+    window->actionRedo->trigger();
+    window->actionRemove->trigger();
+    QCOMPARE(annotationCount(page), 1);
+    QCOMPARE(page->undoStack()->index(), 1);
+    QCOMPARE(page->undoStack()->count(), 2);
+    QVERIFY(!page->isModified());
+
+    // A tab opened again gets its own page's undo.
+    open({ file("other.txt") });
+    addTestMark(window->currentPage());
+    window->updateMenus();
+    QVERIFY(window->actionUndo->isEnabled());
+    window->actionUndo->trigger();
+    QCOMPARE(annotationCount(window->currentPage()), 0);
+    QCOMPARE(annotationCount(page), 1);
 }
 
 void FileCommandsTest::removeAllAnsweredNo()

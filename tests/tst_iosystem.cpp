@@ -65,6 +65,8 @@ private slots:
     void editedLatin1FileStaysLatin1();
     void characterOutsideTheEncodingAsksFirst();
     void missingFileGivesItsMessageAndLeavesThePage();
+    void lineBeyondTheLayoutIsRefused_data();
+    void lineBeyondTheLayoutIsRefused();
     void notARegularFileIsRefused_data();
     void notARegularFileIsRefused();
     void znlSuffixInAnyCaseGoesToTheZnlReader();
@@ -230,6 +232,39 @@ void IoSystemTest::characterOutsideTheEncodingAsksFirst()
     QVERIFY(page->save(QString(), false));
     QCOMPARE(readBytes(path), QByteArray("caf\xc3\xa9 \xe2\x82\xac"));
     QCOMPARE(page->textFileFormat().encoding, QStringConverter::Utf8);
+}
+
+void IoSystemTest::lineBeyondTheLayoutIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    const QByteArray longest(IoSystem::MaxLineLength, 'x');
+    QTest::newRow("longest line alone") << longest << true;
+    QTest::newRow("longest line among short ones") << "a\n" + longest + "\nb\n" << true;
+    QTest::newRow("one character more") << longest + 'x' << false;
+    QTest::newRow("too long a last line") << "a\nb\n" + longest + 'x' << false;
+    QTest::newRow("too long a line between CR ends") << "a\r" + longest + "x\rb" << false;
+    // Two bytes a character: the limit counts characters, not bytes.
+    QTest::newRow("longest line of two-byte characters") << QByteArray("\xc3\xa9").repeated(IoSystem::MaxLineLength) << true;
+}
+
+void IoSystemTest::lineBeyondTheLayoutIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    const QString path = file("wide.txt", bytes);
+    PromptRecorder prompts;
+    page->setTextContents(QStringLiteral("before.txt"), QStringLiteral("kept"), QString());
+    QCOMPARE(page->loadFile(path), loads);
+    if (loads) {
+        QCOMPARE(prompts.count(), 0);
+        return;
+    }
+    QCOMPARE(prompts.count(), 1);
+    QCOMPARE(prompts.last().title, QStringLiteral("I/O Error 0x00608004"));
+    QCOMPARE(prompts.last().text, QStringLiteral("Can't open file %1\nA line of the file is too long to be shown.").arg(path));
+    QCOMPARE(page->document()->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(page->fileName(), QStringLiteral("before.txt"));
 }
 
 void IoSystemTest::missingFileGivesItsMessageAndLeavesThePage()

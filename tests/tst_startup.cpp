@@ -41,6 +41,15 @@ public:
         return waitFor("sys/logs/log.dat", "Start the main event loop");
     }
 
+    // The system's temporary folder of the program is one of its own, below the test's folder.
+    void useOwnTemporaryFolder()
+    {
+        QDir(dir.path()).mkpath("tmp");
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.insert("TMPDIR", dir.filePath("tmp"));
+        process.setProcessEnvironment(environment);
+    }
+
     bool waitFor(const QString& file, const QString& text, int timeoutMs = 20000)
     {
         QElapsedTimer timer;
@@ -78,6 +87,8 @@ private slots:
     void twentyFiveArgumentsLogTwentyInputFiles();
     void crashLeavesDumpAndSystemHandlingGoesOn();
     void missingLogFolderStillStarts();
+    void crashWithoutLogFolderLeavesItsDumpElsewhere();
+    void crashMessageNamesTheFilesThatExist();
     void dataPathKinds_data();
     void dataPathKinds();
 };
@@ -172,10 +183,70 @@ void StartupTest::missingLogFolderStillStarts()
 {
     ProgramRun run;
     QDir(run.dir.filePath("sys/logs")).removeRecursively();
+    run.useOwnTemporaryFolder();
     run.process.start(QStringLiteral(QUIBBET_PROGRAM), {});
     QVERIFY(run.process.waitForStarted(10000));
-    QVERIFY(!run.process.waitForFinished(1500));  // runs on without logs
+    QVERIFY(!run.process.waitForFinished(1500));  // runs on, its logs elsewhere
     QVERIFY(!QFile::exists(run.dir.filePath("sys/logs/log.dat")));
+}
+
+void StartupTest::crashWithoutLogFolderLeavesItsDumpElsewhere()
+{
+    // Started from a folder without sys/logs, a crash used to leave no dump anywhere while its
+    // message still asked for one.
+    ProgramRun run;
+    QDir(run.dir.filePath("sys/logs")).removeRecursively();
+    run.useOwnTemporaryFolder();
+    run.process.start(QStringLiteral(QUIBBET_PROGRAM), {});
+    QVERIFY(run.process.waitForStarted(10000));
+    QString folder;
+    QElapsedTimer timer;
+    timer.start();
+    while (folder.isEmpty() && timer.elapsed() < 20000) {
+        const QStringList found = QDir(run.dir.filePath("tmp")).entryList({ "quibbet7-logs-*" }, QDir::Dirs);
+        if (!found.isEmpty())
+            folder = QStringLiteral("tmp/") + found.first();
+        else
+            QTest::qWait(50);
+    }
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(run.waitFor(folder + "/log.dat", "Start the main event loop"));
+    ::kill(pid_t(run.process.processId()), SIGSEGV);
+    QVERIFY(run.waitFor(folder + "/dumped.dat", "---- RB END ----"));
+    QVERIFY(run.read(folder + "/dumped.dat").contains("[R6 "));
+    QVERIFY(!QFile::exists(run.dir.filePath("sys/logs")));
+}
+
+void StartupTest::crashMessageNamesTheFilesThatExist()
+{
+    // In a program folder with its logs: the message asks for them as they are named there.
+    {
+        TestEnvironment env;
+        QCOMPARE(crashMessageText(),
+                 QStringLiteral("Ooops, Quibbet 7 crashed! Please, send files 'sys\\logs\\dumped.dat' and       "
+                                "'sys\\logs\\log.dat' to the Quibbet 7 support team. This will help to find the "
+                                "reason of this behavior."));
+    }
+    // Without sys/logs the files go to a folder of their own, which the message names.
+    QTemporaryDir scratch;
+    const QString oldWorkingFolder = QDir::currentPath();
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    QDir::setCurrent(scratch.path());
+    qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+    QVERIFY(openLogFilesWherePossible());
+    const QString folder = logFolder();
+    QVERIFY2(folder.startsWith(scratch.path() + "/quibbet7-logs-"), qPrintable(folder));
+    QVERIFY(QFile::exists(folder + "/log.dat"));
+    QVERIFY(QFile::exists(folder + "/dumped.dat"));
+    QCOMPARE(crashMessageText(), QStringLiteral("Ooops, Quibbet 7 crashed! Please, send files '%1/dumped.dat' and "
+                                                "'%1/log.dat' to the Quibbet 7 support team. This will help to find "
+                                                "the reason of this behavior.")
+                                     .arg(folder));
+    // And where nothing could be written, it asks for nothing.
+    closeLogFiles();
+    QVERIFY(crashMessageText().startsWith("Ooops, Quibbet 7 crashed! No crash report could be written"));
+    QDir::setCurrent(oldWorkingFolder);
+    qputenv("TMPDIR", oldTemporary);
 }
 
 void StartupTest::dataPathKinds_data()

@@ -1,5 +1,6 @@
 #include "annotations/activeelement.h"
 #include "annotationtestutil.h"
+#include "pages/page.h"
 #include "testsupport.h"
 #include "annotations/textboxann.h"
 
@@ -14,7 +15,8 @@ private slots:
     void ownTypeKeepsOtherTextItemsApart();
     void descriptionAndNoPreview();
     void cloneKeepsTextFontAndColourAtOffset();
-    void pastedCopyStaysEditable();
+    void clickIntoABoxEditsUnlessPasted_data();
+    void clickIntoABoxEditsUnlessPasted();
     void elementRoundTrip_data();
     void elementRoundTrip();
     void elementDefaults();
@@ -69,26 +71,58 @@ void TextBoxTest::cloneKeepsTextFontAndColourAtOffset()
     QCOMPARE(second->pos(), QPointF(50, 70));
 }
 
-void TextBoxTest::pastedCopyStaysEditable()
+void TextBoxTest::clickIntoABoxEditsUnlessPasted_data()
 {
-    QGraphicsScene scene(0, 0, 400, 300);
-    TextBoxAnn source;
-    source.setPlainText(QStringLiteral("Enter Text Here"));
-    source.setPos(80, 80);
-    TextBoxAnn* copy = source.clone(); // what a paste puts on the page
-    scene.addItem(copy);
-    QCOMPARE(copy->textInteractionFlags(), Qt::TextEditorInteraction);
-    QVERIFY(copy->flags() & QGraphicsItem::ItemIsFocusable);
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("loaded from a file") << false;
+    QTest::newRow("pasted copy") << true;
+}
 
-    QGraphicsView view(&scene);
-    view.resize(420, 320);
+void TextBoxTest::clickIntoABoxEditsUnlessPasted()
+{
+    QFETCH(bool, pasted);
+    TestEnvironment env;
+    env.writeFile("box.znl", "<!DOCTYPE Folion_2008>\n<Folion-xml folion_type=\"v12042008\" file_type=\"txt\">\n"
+                             "<text_contents><![CDATA[]]></text_contents>\n"
+                             "<text_box pos_x=\"80\" pos_y=\"80\"><txt>Enter Text Here</txt></text_box>\n</Folion-xml>\n");
+    Page page(nullptr);
+    QVERIFY(page.loadFile(env.path("box.znl")));
+    QList<TextBoxAnn*> boxes;
+    for (QGraphicsItem* item : page.items()) {
+        if (auto* box = qgraphicsitem_cast<TextBoxAnn*>(item))
+            boxes.append(box);
+    }
+    QCOMPARE(boxes.size(), 1);
+    TextBoxAnn* box = boxes.first();
+    if (pasted) {
+        // A paste puts a copy of the clipboard's copy on the page; the original goes away.
+        std::unique_ptr<TextBoxAnn> clipboardCopy(box->clone());
+        TextBoxAnn* copy = clipboardCopy->clone();
+        page.removeItem(box);
+        delete box;
+        page.addItem(copy);
+        box = copy;
+        QCOMPARE(box->textInteractionFlags(), Qt::NoTextInteraction);
+        QVERIFY(!(box->flags() & QGraphicsItem::ItemIsFocusable));
+    } else {
+        QCOMPARE(box->textInteractionFlags(), Qt::TextEditorInteraction);
+    }
+
+    QGraphicsView view(&page);
+    view.resize(600, 400);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    const QPoint click = view.mapFromScene(copy->mapToScene(copy->boundingRect().center()));
+    const QPoint click = view.mapFromScene(box->mapToScene(box->boundingRect().center()));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, click);
-    QCOMPARE(scene.focusItem(), static_cast<QGraphicsItem*>(copy));
     QTest::keyClicks(view.viewport(), QStringLiteral("xy"));
-    QVERIFY(copy->toPlainText().contains(QLatin1String("xy")));
+    if (pasted) {
+        QVERIFY(page.focusItem() != box);
+        QCOMPARE(box->toPlainText(), QStringLiteral("Enter Text Here"));
+        QVERIFY(box->isSelected()); // still moved and selected like any annotation
+    } else {
+        QCOMPARE(page.focusItem(), static_cast<QGraphicsItem*>(box));
+        QVERIFY(box->toPlainText().contains(QLatin1String("xy")));
+    }
 }
 
 void TextBoxTest::elementRoundTrip_data()

@@ -92,6 +92,9 @@ void TextBoxToolTest::clickPlacesAnEditableBox()
     QCOMPARE(box->flags() & wanted, wanted);
     // The box takes the keyboard as it enters the page, so the user can type at once.
     QCOMPARE(page->focusItem(), box);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(page, &key);
+    QVERIFY(box->toPlainText().contains(QLatin1Char('x')));
     QVERIFY(!tool.annotation());
     QVERIFY(!tool.firstUse());
     QCOMPARE(fixture.undoCount(), 1);

@@ -19,6 +19,7 @@
 #include "znl/znlstream.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QImage>
 #include <QTextDocument>
@@ -222,6 +223,32 @@ QString znlDocument(const QString& rootAttributes, const QString& children)
     return QStringLiteral("<!DOCTYPE Folion_2008>\n<Folion-xml %1>\n%2\n</Folion-xml>\n").arg(rootAttributes, children);
 }
 
+// A rectangle with the given number of attributes (about 10 bytes each).
+QByteArray floodedElement(int attributes)
+{
+    QByteArray bytes = "<Folion-xml folion_type=\"v12042008\"><rectangle";
+    for (int i = 0; i < attributes; ++i)
+        bytes += " a" + QByteArray::number(i) + "=\"1\"";
+    return bytes + "/></Folion-xml>";
+}
+
+// The same number of attributes, given to every rectangle by the document type.
+QByteArray floodedAttributeList(int attributes)
+{
+    QByteArray bytes = "<!DOCTYPE Folion-xml [<!ATTLIST rectangle";
+    for (int i = 0; i < attributes; ++i)
+        bytes += " a" + QByteArray::number(i) + " CDATA \"1\"";
+    return bytes + ">]><Folion-xml folion_type=\"v12042008\"><rectangle/></Folion-xml>";
+}
+
+// A text between the tags made of a 4,000-character entity used the given number of times, all
+// in one line.
+QByteArray expandedEntities(const QByteArray& open, const QByteArray& close, int uses)
+{
+    return "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><r folion_type=\"v12042008\">" + open
+           + QByteArray("&e;").repeated(uses) + close + "</r>";
+}
+
 } // namespace
 
 class ZnlTest : public QObject
@@ -244,6 +271,8 @@ private slots:
     void envelopeOfATextPage();
     void progressAndTrace();
     void imagePageKeepsItsLink();
+    void relativeImageLinkStartsAtTheZnlFile_data();
+    void relativeImageLinkStartsAtTheZnlFile();
     void missingImageKeepsTheLinkForTheNextSave();
     void stackingOrderIsKept();
     void textsSurviveSaveAndReload_data();
@@ -257,6 +286,7 @@ private slots:
     void imageContentsWithoutLink();
     void unreadableAndMalformedFiles_data();
     void unreadableAndMalformedFiles();
+    void hostileFilesAreRefusedQuickly();
     void nestedAndUnknownElementsAreSkipped();
     void fileTypeNeverLeadsOutOfTheSyntaxFolder();
     void overlongStrokeIsCut();
@@ -398,6 +428,38 @@ void ZnlTest::progressAndTrace()
     QVERIFY(trace().find(" cannot save an ZNL file, code: ") != std::string::npos);
     withWindow.reset();
     empty.reset();
+}
+
+void ZnlTest::relativeImageLinkStartsAtTheZnlFile_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("picture"); // where the picture is, below the test folder
+    QTest::newRow("beside the file") << "photo.png" << "docs/photo.png";
+    QTest::newRow("in a folder beside it") << "img/photo.png" << "docs/img/photo.png";
+    QTest::newRow("in the folder above") << "../photo.png" << "photo.png";
+    QTest::newRow("absolute") << "%1/elsewhere/photo.png" << "elsewhere/photo.png";
+}
+
+void ZnlTest::relativeImageLinkStartsAtTheZnlFile()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, picture);
+    link = link.arg(env->root());
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QDir(env->root()).mkpath(QFileInfo(env->path(picture)).path());
+    QVERIFY(image.save(env->path(picture)));
+    // The working folder is the test folder: a link taken from there would find nothing.
+    QDir(env->root()).mkpath("docs");
+    const QString path = file("docs/doc.znl", znlDocument("folion_type=\"v12042008\" file_type=\"png\"",
+                                                          QStringLiteral("<img_contents img_file_link=\"%1\"/>").arg(link))
+                                                  .toUtf8());
+    PromptRecorder prompts;
+    QVERIFY(page->loadFile(path));
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(page->documentType(), int(ImageDocument));
+    QCOMPARE(page->sceneRect(), QRectF(0, 0, 30, 20));
+    QCOMPARE(QFileInfo(page->imagePath()).canonicalFilePath(), QFileInfo(env->path(picture)).canonicalFilePath());
 }
 
 void ZnlTest::imagePageKeepsItsLink()
@@ -650,6 +712,29 @@ void ZnlTest::unreadableAndMalformedFiles_data()
                       "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>"
                       "<r folion_type=\"v12042008\"><text_contents>&h;&h;&h;&h;&h;&h;&h;&h;</text_contents></r>")
         << "Quibbet 7 Parse Error" << "Wrong format of ZNL file %1!";
+    // No element of the format has more than a few dozen attributes.
+    QTest::newRow("attribute flood") << floodedElement(100000) << "Quibbet 7 Parse Error"
+                                     << "Wrong format of ZNL file %1!";
+    QTest::newRow("attribute flood declared by the document type")
+        << floodedAttributeList(100000) << "Quibbet 7 Parse Error" << "Wrong format of ZNL file %1!";
+    QTest::newRow("attribute list built by parameter entities")
+        << QByteArray("<!DOCTYPE r [<!ENTITY % d \"<!ATTLIST rectangle a CDATA '1'>\"> %d;]>"
+                      "<r folion_type=\"v12042008\"><rectangle/></r>")
+        << "Quibbet 7 Parse Error" << "Wrong format of ZNL file %1!";
+    // A few hundred bytes whose entities expand to a line the text layout cannot draw.
+    QTest::newRow("expanded text with an overlong line")
+        << expandedEntities("<text_contents>", "</text_contents>", 251) << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
+    QTest::newRow("expanded text box line")
+        << expandedEntities("<text_box><txt>", "</txt></text_box>", 251)
+        << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
+    QTest::newRow("expanded author of a tag")
+        << QByteArray("<!DOCTYPE r [<!ENTITY e \"") + QByteArray(4000, 'x') + "\">]><r folion_type=\"v12042008\">"
+               "<active_tag author=\"" + QByteArray("&e;").repeated(251) + "\"/></r>"
+        << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
+    QTest::newRow("overlong line in plain XML")
+        << QByteArray("<r folion_type=\"v12042008\"><text_contents><![CDATA[") + QByteArray(IoSystem::MaxLineLength + 1, 'y')
+               + "]]></text_contents></r>"
+        << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
 }
 
 void ZnlTest::unreadableAndMalformedFiles()
@@ -664,6 +749,27 @@ void ZnlTest::unreadableAndMalformedFiles()
     QCOMPARE(prompts.last().title, title);
     QCOMPARE(prompts.last().text, text.arg(path));
     QVERIFY(!page->hasAnnotations());
+}
+
+void ZnlTest::hostileFilesAreRefusedQuickly()
+{
+    // Before the reader knew these as damaged, the toolkit's reader spent seconds to minutes
+    // checking the attributes for repeats.
+    for (const QByteArray& bytes : { floodedElement(100000), floodedAttributeList(100000) }) {
+        const QString path = file("flood.znl", bytes);
+        PromptRecorder prompts;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!page->loadFile(path));
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(prompts.asked("Quibbet 7 Parse Error", QStringLiteral("Wrong format of ZNL file %1!").arg(path)));
+    }
+    // Expanded text up to the limit of a line is a text like any other.
+    const QString path = file("wide.znl", expandedEntities("<text_contents>", "</text_contents>", 250));
+    PromptRecorder prompts;
+    QVERIFY(page->loadFile(path));
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(page->document()->characterCount() - 1, int(IoSystem::MaxLineLength));
 }
 
 void ZnlTest::nestedAndUnknownElementsAreSkipped()

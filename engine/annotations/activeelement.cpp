@@ -112,7 +112,7 @@ QColor activeTagBrushColor(int category)
 }
 
 ActiveElement::ActiveElement(QGraphicsItem* parent)
-    : QGraphicsTextItem(parent),
+    : LazyTextItem(parent),
       m_authorFont(QStringLiteral("Arial"), 8, QFont::Bold),
       m_authorMetrics(m_authorFont),
       m_dateFont(QStringLiteral("Arial"), 7, QFont::Light),
@@ -140,7 +140,7 @@ void ActiveElement::setCategory(int category)
 
 QString ActiveElement::text() const
 {
-    return AnnotationSupport::plainText(document());
+    return plainText();
 }
 
 void ActiveElement::setText(const QString& text)
@@ -179,7 +179,7 @@ void ActiveElement::setBackgroundColor(const QColor& color)
 
 QRectF ActiveElement::boundingRect() const
 {
-    const QRectF r = QGraphicsTextItem::boundingRect();
+    const QRectF r = textRect();
     const qreal a = m_iconWidth + 2;
     const qreal b = m_authorMetrics.height() + m_iconHeight + 6;
     const qreal c = m_dateMetrics.height() + 4;
@@ -202,7 +202,7 @@ bool ActiveElement::contains(const QPointF& point) const
 
 void ActiveElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    const QRectF r = QGraphicsTextItem::boundingRect();
+    const QRectF r = textRect();
     const qreal hA = m_authorMetrics.height();
     const qreal hD = m_dateMetrics.height();
 
@@ -232,7 +232,7 @@ void ActiveElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     painter->restore();
 
     painter->setFont(m_descFont);
-    QGraphicsTextItem::paint(painter, option, widget);
+    paintText(painter, option, widget);
 }
 
 void ActiveElement::drawPreview(QPainter* painter)
@@ -317,7 +317,7 @@ void ActiveElement::loadFromXml(const QDomElement& element, const Znl::Attribute
     m_descFont.setFamily(desc.family());
     m_descFont.setPointSize(desc.pointSize());
     setFont(desc);
-    AnnotationSupport::loadPlainText(this, Znl::readChildText(element, QStringLiteral("desc")));
+    loadPlainText(Znl::readChildText(element, QStringLiteral("desc")));
 
     m_author = attributes.string(QStringLiteral("author"), QStringLiteral("NoName"));
     setAuthorFont(withFamilyAndSize(m_authorFont, attributes, QStringLiteral("author_font"),
@@ -351,7 +351,7 @@ void ActiveElement::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // The text item hands a press to the text unless it lies within a few units of the item's
     // border; the icon, author and date lines are no text, so they work as the tag's handle.
     m_framePress = event->button() == Qt::LeftButton && (flags() & (ItemIsSelectable | ItemIsMovable))
-                   && !QGraphicsTextItem::boundingRect().contains(event->pos());
+                   && !textRect().contains(event->pos());
     if (m_framePress)
         QGraphicsItem::mousePressEvent(event);
     else

@@ -2,12 +2,12 @@
 #define QUIBBET_ACTIVEELEMENT_H
 
 #include "annotations/annotation.h"
+#include "annotations/lazytextitem.h"
 
 #include <QBrush>
 #include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGraphicsTextItem>
 #include <QPen>
 #include <QPixmap>
 #include <QTime>
@@ -44,8 +44,9 @@ QColor activeTagBrushColor(int category);
 
 // An active tag (element "active_tag"): a small framed note with its category icon above the
 // top-left corner, the author above the description text and, optionally, the date and time of
-// the last edit below it. The description is the text item's own document.
-class ActiveElement : public QGraphicsTextItem, public Annotation
+// the last edit below it. The description is the text item's own text, laid out when the tag is
+// first painted and given the toolkit's text control when it is first clicked.
+class ActiveElement : public LazyTextItem, public Annotation
 {
 public:
     enum { Type = ActiveElementItemType };

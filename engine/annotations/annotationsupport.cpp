@@ -59,14 +59,4 @@ QString plainText(const QTextDocument* document)
     return text;
 }
 
-void loadPlainText(QGraphicsTextItem* item, const QString& text)
-{
-    QTextDocument* document = item->document();
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    document->setPlainText(text);
-    document->setUndoRedoEnabled(undo);
-    document->setModified(false);
-}
-
 } // namespace AnnotationSupport

@@ -9,7 +9,6 @@
 #include <QString>
 
 class QGraphicsItem;
-class QGraphicsTextItem;
 class QPainter;
 class QTextDocument;
 
@@ -41,12 +40,6 @@ void makeMovableAndSelectable(QGraphicsItem* item);
 // The plain text of a text item's document with every line and paragraph break as a line feed,
 // like QTextDocument::toPlainText, but with no-break spaces kept as they are.
 QString plainText(const QTextDocument* document);
-
-// Gives a text item the plain text read from a file. Unlike QGraphicsTextItem::setPlainText it
-// leaves out the text cursor's bookkeeping, which lays the text out a second time (thousands of
-// texts come with one document). Loading is no edit: it leaves no undo step and the document
-// unmodified.
-void loadPlainText(QGraphicsTextItem* item, const QString& text);
 
 } // namespace AnnotationSupport
 

@@ -7,7 +7,7 @@
 #include <QDomElement>
 
 TextBoxAnn::TextBoxAnn(QGraphicsItem* parent)
-    : QGraphicsTextItem(parent)
+    : LazyTextItem(parent)
 {
 }
 
@@ -22,11 +22,10 @@ TextBoxAnn* TextBoxAnn::clone()
     copy->setPos(pos() + AnnotationSupport::cloneOffset());
     copy->setDefaultTextColor(defaultTextColor());
     copy->setFont(font());
-    copy->setPlainText(AnnotationSupport::plainText(document()));
+    copy->setPlainText(plainText());
     copy->setAntialiasing(m_antialiasing);
-    // A pasted text box is a text box like any other: it can be edited again.
-    copy->setTextInteractionFlags(Qt::TextEditorInteraction);
-    copy->setFlags(ItemIsFocusable | ItemIsMovable | ItemIsSelectable);
+    // A pasted copy can be moved and selected, not edited.
+    AnnotationSupport::makeMovableAndSelectable(copy);
     return copy;
 }
 
@@ -41,9 +40,7 @@ void TextBoxAnn::saveToXml(QDomDocument& document, QDomElement& parent)
     Znl::writePosition(element, pos());
     Znl::writeFont(element, QStringLiteral("font_family"), QStringLiteral("font_size"), font());
     Znl::writeColor(element, QString(), defaultTextColor());
-    Znl::appendTextElement(document, element, QStringLiteral("txt"),
-                           AnnotationSupport::plainText(QGraphicsTextItem::document()),
-                           Znl::TextForm::TextNode);
+    Znl::appendTextElement(document, element, QStringLiteral("txt"), plainText(), Znl::TextForm::TextNode);
     parent.appendChild(element);
 }
 
@@ -57,6 +54,6 @@ void TextBoxAnn::loadFromXml(const QDomElement& element, const Znl::Attributes& 
 {
     setFont(attributes.font(QStringLiteral("font_family"), QStringLiteral("font_size"), QStringLiteral("Courier"), 10));
     setDefaultTextColor(attributes.color(QString()));
-    AnnotationSupport::loadPlainText(this, Znl::readChildText(element, QStringLiteral("txt")));
+    loadPlainText(Znl::readChildText(element, QStringLiteral("txt")));
     setPos(attributes.position());
 }

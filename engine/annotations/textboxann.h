@@ -2,17 +2,17 @@
 #define QUIBBET_TEXTBOXANN_H
 
 #include "annotations/annotation.h"
-
-#include <QGraphicsTextItem>
+#include "annotations/lazytextitem.h"
 
 namespace Znl {
 class Attributes;
 }
 
-// A text annotation (element "text_box"): editable plain text laid over the page. The toolkit's
-// text item paints and edits it; the item's own type tells it apart from any other text item
-// (qgraphicsitem_cast<TextBoxAnn*> accepts text boxes only).
-class TextBoxAnn : public QGraphicsTextItem, public Annotation
+// A text annotation (element "text_box"): editable plain text laid over the page. It is a text
+// item that builds the toolkit's editing control only when the user edits it; the item's own
+// type tells it apart from any other text item (qgraphicsitem_cast<TextBoxAnn*> accepts text
+// boxes only).
+class TextBoxAnn : public LazyTextItem, public Annotation
 {
 public:
     enum { Type = TextBoxAnnItemType };
@@ -24,7 +24,7 @@ public:
 
     void drawPreview(QPainter* painter) override;
     // A copy with the same plain text, font and colour, 20 units right of and below this item,
-    // movable, selectable and (like every text box on a page) focusable and editable.
+    // movable and selectable; it is neither focusable nor editable.
     TextBoxAnn* clone() override;
     QString description() override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;

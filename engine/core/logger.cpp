@@ -18,6 +18,7 @@ bool firstRingPiece = true;
 std::ofstream startupStream;
 std::ofstream dumpStream;
 std::string dumpPathName;
+std::string startupPathName;
 
 Logger::Clock& clockSource()
 {
@@ -165,6 +166,7 @@ bool openLogFiles(const char* startupLogPath, const char* dumpPath)
     startupStream.open(startupLogPath, std::ios::out | std::ios::trunc);
     dumpStream.open(dumpPath, std::ios::out | std::ios::trunc);
     dumpPathName = dumpPath;
+    startupPathName = startupLogPath;
     return startupStream.is_open() && dumpStream.is_open();
 }
 
@@ -177,6 +179,7 @@ void closeLogFiles()
     startupStream.clear();
     dumpStream.clear();
     dumpPathName.clear();
+    startupPathName.clear();
 }
 
 void writeDumpFile()
@@ -194,15 +197,27 @@ void writeDumpFile()
         (void)::truncate(dumpPathName.c_str(), off_t(end));
 }
 
+QString crashMessageText()
+{
+    if (!dumpStream.is_open()) {
+        return QObject::tr("Ooops, Quibbet 7 crashed! No crash report could be written: "
+                           "the folder for the log files was missing or could not be written.");
+    }
+    if (dumpPathName == "sys/logs/dumped.dat" && startupPathName == "sys/logs/log.dat") {
+        return QObject::tr("Ooops, Quibbet 7 crashed! Please, send files 'sys\\logs\\dumped.dat' "
+                           "and       'sys\\logs\\log.dat' to the Quibbet 7 support team. This "
+                           "will help to find the reason of this behavior.");
+    }
+    return QObject::tr("Ooops, Quibbet 7 crashed! Please, send files '%1' and '%2' to the Quibbet 7 "
+                       "support team. This will help to find the reason of this behavior.")
+        .arg(QString::fromLocal8Bit(dumpPathName.c_str()), QString::fromLocal8Bit(startupPathName.c_str()));
+}
+
 void showCrashMessage()
 {
     if (!QCoreApplication::instance())
         return;
-    QMessageBox::critical(nullptr, QObject::tr("Application Crashed"),
-                          QObject::tr("Ooops, Quibbet 7 crashed! Please, send files 'sys\\logs\\dumped.dat' "
-                                      "and       'sys\\logs\\log.dat' to the Quibbet 7 support team. This "
-                                      "will help to find the reason of this behavior."),
-                          QMessageBox::Ok);
+    QMessageBox::critical(nullptr, QObject::tr("Application Crashed"), crashMessageText(), QMessageBox::Ok);
 }
 
 void dumpRingBuffer(bool crashed)

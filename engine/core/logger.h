@@ -1,6 +1,7 @@
 #ifndef QUIBBET_LOGGER_H
 #define QUIBBET_LOGGER_H
 
+#include <QString>
 #include <QTime>
 
 #include <functional>
@@ -86,6 +87,10 @@ void writeDumpFile();
 
 // Shows the "Application Crashed" message (also used by the crash handler).
 void showCrashMessage();
+// Its text: it asks for the files "sys\logs\dumped.dat" and "sys\logs\log.dat" when they are
+// there, names the files where they are when the logs went elsewhere, and asks for nothing when
+// no dump file could be opened.
+QString crashMessageText();
 
 // Entry and exit lines of the main window's operations: "Tvr <n>" when the scope starts and
 // " <=> <n>" when it ends, by whichever return. The number is the source line of the scope.

@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "pages/page.h"
 #include "core/prompt.h"
+#include "core/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -171,6 +172,20 @@ bool IoSystem::encodeText(const QString& text, const TextFileFormat& format, QBy
     return !encoder.hasError();
 }
 
+qsizetype IoSystem::longestLine(QStringView text)
+{
+    qsizetype longest = 0;
+    qsizetype from = 0;
+    while (from <= text.size() && longest <= MaxLineLength) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        longest = qMax(longest, end - from);
+        from = end + 1;
+    }
+    return longest;
+}
+
 bool IoSystem::loadTextFile(Page* page, const QString& fileName)
 {
     (traceLog << "Load text file").endLine();
@@ -203,6 +218,14 @@ bool IoSystem::loadTextFile(Page* page, const QString& fileName)
     TextFileFormat format;
     QString text = decodeText(bytes, &format);
     bytes = QByteArray();
+    if (text.size() > MaxTextLength || longestLine(text) > MaxLineLength) {
+        Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608004"),
+                        text.size() > MaxTextLength
+                            ? tr("Can't open file %1\nThe file is too large to be shown as text.").arg(fileName)
+                            : tr("Can't open file %1\nA line of the file is too long to be shown.").arg(fileName));
+        (traceLog << " text too large for the layout").endLine();
+        return false;
+    }
 
     // The line end after the last line is not part of the text, so a file loads alike with or
     // without it. No line-number text is made: the document item numbers the lines itself.
@@ -248,7 +271,7 @@ bool IoSystem::savePureTextFile(Page* page, const QString& fileName)
 
     // Written beside the old file and renamed over it, so a failed write leaves the old file whole.
     QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
         Prompt::warning(nullptr, tr("I/O Error"),
                         tr("Cannot save file %1.\nError code: ").arg(fileName) + QString::number(int(file.error())));
@@ -297,7 +320,7 @@ bool IoSystem::saveImageFile(Page* page, const QString& fileName)
 
         QSaveFile file(fileName);
         saved = file.open(QIODevice::WriteOnly) && pixmap.save(&file, suffixOf(fileName).toLower().toLatin1().constData())
-            && file.commit();
+            && commitSaveFile(file);
     }
     if (!saved) {
         (traceLog << " cannot save pixmap").endLine();

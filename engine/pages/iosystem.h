@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringView>
 
 class Page;
 
@@ -45,10 +46,20 @@ public:
 
     // Larger text files are refused rather than read into memory whole.
     static constexpr qint64 MaxTextFileSize = qint64(512) * 1024 * 1024;
+    // What a page can show. The text layout keeps its coordinates in fixed point, so a line of a
+    // few million characters is already wider than it can measure, and far longer ones crash
+    // it; the document counts its characters in int. A text of a file (a text file, or the
+    // expanded text of a ZNL document) with a longer line or more characters is refused.
+    static constexpr qsizetype MaxLineLength = 1000000;
+    static constexpr qsizetype MaxTextLength = qsizetype(MaxTextFileSize);
+    // The length of the longest line ("\n" ends a line), counting stops past MaxLineLength.
+    static qsizetype longestLine(QStringView text);
 
 private:
     IoSystem() = default;
     bool refuseIrregularFile(const QString& fileName);
+    // The message for a ZNL document whose text a page cannot show; false.
+    bool refuseTooLargeText(const QString& fileName);
 };
 
 #endif

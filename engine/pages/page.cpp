@@ -15,6 +15,7 @@
 #include "annotations/undocommands.h"  // reaches up into annotations/
 
 #include <QClipboard>
+#include <cmath>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsSceneContextMenuEvent>
@@ -36,11 +37,26 @@ Page::Page(Tavrin* mainWindow)
     : QGraphicsScene(nullptr)
     , m_mainWindow(mainWindow)
 {
+    connect(this, &QGraphicsScene::sceneRectChanged, this, &Page::limitIndexDepth);
     m_document = new DocumentItem(this);
     m_undoStack = new QUndoStack;
     if (m_mainWindow && m_mainWindow->undoGroup())
         m_mainWindow->undoGroup()->addStack(m_undoStack);
     resetSearch();
+}
+
+void Page::limitIndexDepth(const QRectF& area)
+{
+    // The scene's index splits the page in two once per level and files every item in each
+    // cell it touches; left to itself it takes a level per doubling of the items. Many items on
+    // a small page would then each lie in thousands of tiny cells, and the first paint of a file
+    // of a few hundred thousand small annotations took gigabytes and minutes. Cells of 64 by 64
+    // units at the smallest (and at most 4096 of them) keep it linear.
+    constexpr double SmallestCell = 64.0 * 64.0;
+    constexpr int DeepestLevel = 12;
+    const double cells = area.width() * area.height() / SmallestCell;
+    const int depth = cells >= 2 ? qBound(1, int(std::floor(std::log2(cells))), DeepestLevel) : 1;
+    setBspTreeDepth(depth);
 }
 
 Page::~Page()

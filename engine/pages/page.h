@@ -160,6 +160,8 @@ private:
     // text, when given, is the document's whole text just set.
     bool attachSyntaxHighlighter(const QString& syntaxFile, QStringView text = {});
     void removeSyntaxHighlighter();
+    // Keeps the cells of the scene's index no smaller than a few thousand square units.
+    void limitIndexDepth(const QRectF& area);
     QString znlTargetFor(const QString& fileName) const;
 
     Tavrin* m_mainWindow;

@@ -1,5 +1,7 @@
 #include "print/fileprinter.h"
 
+#include "core/savefile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -14,6 +16,12 @@ const char* const PrintedPdf = "printed.pdf";
 // A4 in PostScript points.
 const int A4WidthPoints = 595;
 const int A4HeightPoints = 842;
+// A PDF that the printer finished: it ends with the end-of-file marker (and perhaps a line end).
+// One cut short by a full disk does not.
+bool isCompletePdf(const QByteArray& contents)
+{
+    return contents.startsWith("%PDF") && contents.right(32).contains("%%EOF");
+}
 } // namespace
 
 FilePrinter::FilePrinter(const QString& fileName, Format format)
@@ -69,7 +77,12 @@ bool FilePrinter::writePdf(const QString& printed)
         return false;
     }
     const QByteArray contents = source.readAll();
-    if (target.write(contents) != contents.size() || !target.commit()) {
+    if (!isCompletePdf(contents)) {
+        // The private folder ran out of room while the page was printed into it.
+        m_error = QStringLiteral("The printed document is incomplete.");
+        return false;
+    }
+    if (target.write(contents) != contents.size() || !commitSaveFile(target)) {
         m_error = target.errorString();
         target.cancelWriting();
         return false;
@@ -79,6 +92,12 @@ bool FilePrinter::writePdf(const QString& printed)
 
 bool FilePrinter::writePostScript(const QString& printed)
 {
+    QFile source(printed);
+    if (!source.open(QIODevice::ReadOnly) || !isCompletePdf(source.readAll())) {
+        m_error = QStringLiteral("The printed document is incomplete.");
+        return false;
+    }
+    source.close();
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(printed);
     if (!document || document->isLocked() || document->numPages() < 1) {
         m_error = QStringLiteral("The printed document cannot be read for conversion.");
@@ -99,7 +118,7 @@ bool FilePrinter::writePostScript(const QString& printed)
     converter->setPaperHeight(A4HeightPoints);
     converter->setTitle(QFileInfo(m_fileName).fileName());
     converter->setPSOptions(Poppler::PSConverter::Printing);
-    if (!converter->convert() || !target.commit()) {
+    if (!converter->convert() || !commitSaveFile(target)) {
         m_error = target.error() != QFileDevice::NoError ? target.errorString()
                                                           : QStringLiteral("The conversion to PostScript failed.");
         target.cancelWriting();

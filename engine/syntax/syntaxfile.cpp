@@ -1,6 +1,7 @@
 #include "syntax/syntaxfile.h"
 
 #include "core/prompt.h"
+#include "core/savefile.h"
 #include "tavrin.h"  // reaches up: main window above the engine: its services and data folders
 
 #include <QColor>
@@ -209,12 +210,7 @@ bool SyntaxFile::save(const QString& path, QString* errorText) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit())
+    if (file.write(bytes) != bytes.size() || !commitSaveFile(file))
         return fail(file.errorString());
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "pages/page.h"
 #include "core/prompt.h"
+#include "core/savefile.h"
 #include "tavrin.h"  // reaches up: main window above the engine: its services and data folders
 
 #include <QApplication>
@@ -50,7 +51,7 @@ bool writeImage(const QPixmap& pixmap, const QString& fileName, QString* error)
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!commitSaveFile(file)) {
         *error = file.errorString();
         return false;
     }

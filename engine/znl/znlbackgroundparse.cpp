@@ -115,20 +115,23 @@ void BackgroundParse::publishBatch(Batch&& batch)
 void BackgroundParse::run()
 {
     bool succeeded = false;
+    bool tooLarge = false;
     ToolkitError error;
     int handedOver = 0;
     {
         Sink sink(*this, 0);
         DocumentBuilder builder(sink);
         succeeded = readPlainXml(m_bytes, builder);
+        tooLarge = builder.textTooLarge();
         // Also when it gave up: the children read completely are the toolkit's too.
         sink.flush();
         handedOver = sink.handedOver();
     }
-    if (!succeeded && !m_stop.load()) {
+    if (!succeeded && !tooLarge && !m_stop.load()) {
         Sink sink(*this, handedOver);
         DocumentBuilder builder(sink);
         succeeded = readWithToolkit(m_bytes, builder, &error);
+        tooLarge = builder.textTooLarge();
         if (succeeded && !sink.passedOverAll()) {
             // Cannot happen while the readers agree; should it, the file is not trusted.
             succeeded = false;
@@ -141,9 +144,11 @@ void BackgroundParse::run()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_finished = true;
         m_succeeded = succeeded && m_rootRead;
-        if (!m_succeeded) {
+        m_textTooLarge = tooLarge;
+        if (tooLarge)
+            m_error = QStringLiteral("text too large");
+        else if (!m_succeeded)
             m_error = error.message.isEmpty() ? QStringLiteral("no root element") : error.message;
-        }
     }
     m_changed.notify_all();
 }
@@ -187,6 +192,12 @@ bool BackgroundParse::succeeded() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_finished && m_succeeded;
+}
+
+bool BackgroundParse::textTooLarge() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_textTooLarge;
 }
 
 QString BackgroundParse::error() const

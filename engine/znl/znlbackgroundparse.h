@@ -56,6 +56,8 @@ public:
     // Valid once takeBatch has returned false.
     bool succeeded() const;
     QString error() const;
+    // The reading stopped because the text holds more than a page can show.
+    bool textTooLarge() const;
 
 private:
     class Sink;
@@ -73,6 +75,7 @@ private:
     bool m_rootRead = false;
     bool m_finished = false;
     bool m_succeeded = false;
+    bool m_textTooLarge = false;
     QString m_error;
 
     std::atomic<bool> m_stop{false};

@@ -1,5 +1,6 @@
 #include "znl/znldocumentbuilder.h"
 
+#include "pages/iosystem.h"
 #include "znl/znlattributes.h"
 
 #include <QVarLengthArray>
@@ -60,13 +61,35 @@ QDomElement DocumentBuilder::createElement(QStringView name, const AttributeView
     if (list)
         list->reserve(count);
     for (int i = 0; i < count; ++i) {
+        // Every value is a text of its own.
+        m_lineLength = 0;
+        keepText(attributes[i].value);
         const QString attributeName = intern(attributes[i].name);
         const QString value = intern(attributes[i].value);
         element.setAttribute(attributeName, value);
         if (list)
             list->append({ attributeName, value });
     }
+    m_lineLength = 0;
     return element;
+}
+
+void DocumentBuilder::keepText(QStringView text)
+{
+    m_textTotal += text.size();
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u'\n', from);
+        m_lineLength += (end < 0 ? text.size() : end) - from;
+        if (m_lineLength > IoSystem::MaxLineLength)
+            break;
+        if (end < 0)
+            break;
+        m_lineLength = 0;
+        from = end + 1;
+    }
+    if (m_lineLength > IoSystem::MaxLineLength || m_textTotal > IoSystem::MaxTextLength)
+        m_textTooLarge = true;
 }
 
 void DocumentBuilder::finishChild()
@@ -77,6 +100,7 @@ void DocumentBuilder::finishChild()
 
 void DocumentBuilder::startElement(QStringView name, const AttributeView* attributes, int count)
 {
+    m_lineLength = 0; // the text of another element starts
     if (m_strokeLevel >= 0) {
         // Inside a stroke: its direct "p" children become points, everything else is read over.
         ++m_strokeLevel;
@@ -112,6 +136,7 @@ void DocumentBuilder::startElement(QStringView name, const AttributeView* attrib
 
 void DocumentBuilder::endElement()
 {
+    m_lineLength = 0;
     if (m_strokeLevel >= 0) {
         if (m_strokeLevel == 0)
             finishChild();
@@ -137,6 +162,9 @@ void DocumentBuilder::characters(QStringView text, bool cdata, bool whiteSpace)
     if (m_depth == 1) {
         m_sink.childRead(ParsedDocument::Child());
     } else if (m_depth >= 2 && m_skipped == 0) {
+        keepText(text);
+        if (m_textTooLarge)
+            return; // the reading stops: no copy of it
         QDomDocument& document = m_sink.document();
         const QString data = text.toString();
         m_open.last().appendChild(cdata ? QDomNode(document.createCDATASection(data))
@@ -146,8 +174,11 @@ void DocumentBuilder::characters(QStringView text, bool cdata, bool whiteSpace)
 
 void DocumentBuilder::entityText(QStringView text)
 {
-    if (m_strokeLevel < 0 && m_depth >= 2 && m_skipped == 0 && !text.isEmpty())
-        m_open.last().appendChild(m_sink.document().createTextNode(text.toString()));
+    if (m_strokeLevel < 0 && m_depth >= 2 && m_skipped == 0 && !text.isEmpty()) {
+        keepText(text);
+        if (!m_textTooLarge)
+            m_open.last().appendChild(m_sink.document().createTextNode(text.toString()));
+    }
 }
 
 void DocumentBuilder::otherNode()
@@ -156,8 +187,183 @@ void DocumentBuilder::otherNode()
         m_sink.childRead(ParsedDocument::Child());
 }
 
+namespace {
+
+// Walks the markup of an XML text for hasAttributeFlood. Only the characters of markup matter
+// and they are ASCII: a file in UTF-16 or UTF-32 is looked at with its zero bytes left out.
+class FloodScan
+{
+public:
+    explicit FloodScan(QByteArrayView text) : m_text(text) {}
+
+    bool flooded()
+    {
+        qsizetype i = 0;
+        const qsizetype n = m_text.size();
+        while (i < n) {
+            i = m_text.indexOf('<', i);
+            if (i < 0)
+                return false;
+            const QByteArrayView rest = m_text.sliced(i);
+            if (rest.startsWith("<!--")) {
+                i = skipPast(i + 4, "-->");
+            } else if (rest.startsWith("<![CDATA[")) {
+                i = skipPast(i + 9, "]]>");
+            } else if (rest.startsWith("<?")) {
+                i = skipPast(i + 2, "?>");
+            } else if (rest.startsWith("<!DOCTYPE")) {
+                if (documentTypeFlooded(i + 9, &i))
+                    return true;
+            } else if (rest.startsWith("</") || rest.startsWith("<!")) {
+                i = skipPast(i + 2, ">");
+            } else {
+                // A start tag: one "=" outside the quoted values per attribute.
+                int attributes = 0;
+                qsizetype j = i + 1;
+                while (j < n && m_text.at(j) != '>') {
+                    const char c = m_text.at(j);
+                    if (c == '"' || c == '\'') {
+                        j = m_text.indexOf(c, j + 1);
+                        if (j < 0)
+                            return false;
+                    } else if (c == '=' && ++attributes > MaxElementAttributes) {
+                        return true;
+                    }
+                    ++j;
+                }
+                i = j + 1;
+            }
+            if (i < 0)
+                return false;
+        }
+        return false;
+    }
+
+private:
+    // The position after the next `what` from `from`, or -1.
+    qsizetype skipPast(qsizetype from, const char* what) const
+    {
+        const qsizetype at = m_text.indexOf(QByteArrayView(what), from);
+        return at < 0 ? -1 : at + qsizetype(qstrlen(what));
+    }
+
+    // From after "<!DOCTYPE" to after its ">"; *next is set there. The declarations of an
+    // internal subset are looked at: the attributes that ATTLIST declarations define count
+    // together, and parameter entities, which could repeat such declarations beyond what this
+    // scan can count, may not come with any.
+    bool documentTypeFlooded(qsizetype from, qsizetype* next) const
+    {
+        const qsizetype n = m_text.size();
+        qsizetype i = from;
+        bool parameterEntities = false;
+        bool attributeLists = false;
+        qsizetype definitions = 0;
+        *next = -1;
+        while (i < n) {
+            const char c = m_text.at(i);
+            if (c == '"' || c == '\'') {
+                const qsizetype close = m_text.indexOf(c, i + 1);
+                if (close < 0)
+                    return false;
+                attributeLists = attributeLists || m_text.sliced(i, close - i).contains("ATTLIST");
+                i = close + 1;
+            } else if (c == '>') {
+                *next = i + 1;
+                break;
+            } else if (c == '%') {
+                parameterEntities = true;
+                ++i;
+            } else if (m_text.sliced(i).startsWith("<!--")) {
+                i = skipPast(i + 4, "-->");
+                if (i < 0)
+                    return false;
+            } else if (m_text.sliced(i).startsWith("<?")) {
+                i = skipPast(i + 2, "?>");
+                if (i < 0)
+                    return false;
+            } else if (m_text.sliced(i).startsWith("<!ATTLIST")) {
+                attributeLists = true;
+                qsizetype end = 0;
+                definitions += attributeDefinitions(i + 9, &end);
+                if (definitions > MaxElementAttributes)
+                    return true;
+                if (end < 0)
+                    return false;
+                i = end;
+            } else if (m_text.sliced(i).startsWith("<!")) {
+                // Any other declaration: to its ">", past its quoted values.
+                qsizetype j = i + 2;
+                while (j < n && m_text.at(j) != '>') {
+                    const char d = m_text.at(j);
+                    if (d == '"' || d == '\'') {
+                        const qsizetype close = m_text.indexOf(d, j + 1);
+                        if (close < 0)
+                            return false;
+                        attributeLists = attributeLists || m_text.sliced(j, close - j).contains("ATTLIST");
+                        j = close;
+                    } else if (d == '%') {
+                        parameterEntities = true;
+                    }
+                    ++j;
+                }
+                i = j + 1;
+            } else {
+                ++i;
+            }
+        }
+        return parameterEntities && attributeLists;
+    }
+
+    // The most attributes an ATTLIST declaration from `from` (after its keyword) can define:
+    // each takes at least a name, a type and a default, so a third of its words after the
+    // element's name. *end is set after its ">", or to -1.
+    qsizetype attributeDefinitions(qsizetype from, qsizetype* end) const
+    {
+        const qsizetype n = m_text.size();
+        qsizetype words = 0;
+        bool inWord = false;
+        qsizetype i = from;
+        while (i < n && m_text.at(i) != '>') {
+            const char c = m_text.at(i);
+            if (c == '"' || c == '\'' || c == '(') {
+                const qsizetype close = m_text.indexOf(c == '(' ? ')' : c, i + 1);
+                if (close < 0)
+                    break;
+                ++words;
+                inWord = false;
+                i = close + 1;
+                continue;
+            }
+            const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+            if (!space && !inWord)
+                ++words;
+            inWord = !space;
+            ++i;
+        }
+        *end = i < n ? i + 1 : -1;
+        return words > 1 ? (words - 1) / 3 : 0;
+    }
+
+    QByteArrayView m_text;
+};
+
+} // namespace
+
+bool hasAttributeFlood(const QByteArray& bytes)
+{
+    if (!bytes.contains('\0'))
+        return FloodScan(bytes).flooded();
+    QByteArray markup = bytes;
+    markup.removeIf([](char c) { return c == '\0'; });
+    return FloodScan(markup).flooded();
+}
+
 bool readWithToolkit(const QByteArray& bytes, DocumentBuilder& builder, ToolkitError* error)
 {
+    if (hasAttributeFlood(bytes)) {
+        error->message = QStringLiteral("an element with more attributes than a document of the format has");
+        return false;
+    }
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
     QVarLengthArray<AttributeView, 16> views;

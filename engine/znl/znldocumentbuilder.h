@@ -40,13 +40,20 @@ public:
     void endElement() override;
     void characters(QStringView text, bool cdata, bool whiteSpace) override;
     void otherNode() override;
-    bool stopped() const override { return m_sink.stopped(); }
+    bool stopped() const override { return m_textTooLarge || m_sink.stopped(); }
 
     // An entity the document declares but the toolkit's reader could not expand: its text.
     void entityText(QStringView text);
 
+    // True once the text kept so far (texts and attribute values, entities expanded) holds a
+    // line longer than a page can show or more characters than a page holds: the reading then
+    // stops. A few hundred bytes of entity declarations can expand to hundreds of millions of
+    // characters.
+    bool textTooLarge() const { return m_textTooLarge; }
+
 private:
     QString intern(QStringView text);
+    void keepText(QStringView text);
     // With a list, the attributes also go into it, in document order.
     QDomElement createElement(QStringView name, const AttributeView* attributes, int count,
                               QList<std::pair<QString, QString>>* list = nullptr);
@@ -61,10 +68,16 @@ private:
     int m_skipped = 0;             // open elements too deep to be kept
     int m_strokeLevel = -1;        // inside a stroke: how deep below it; -1 outside strokes
     std::vector<QString> m_interned;
+    qsizetype m_textTotal = 0;  // characters kept
+    qsizetype m_lineLength = 0; // of the line being kept
+    bool m_textTooLarge = false;
 };
 
 // Reads the bytes with the toolkit's full XML reader into the builder. False, with the error
-// and its place, when they are no well-formed document (or the reading was stopped).
+// and its place, when they are no well-formed document (or the reading was stopped). An element
+// with more attributes than any of the format has (ATTLIST declarations of the document type
+// included) makes a damaged file: the toolkit's reader checks them for repeats in quadratic
+// time, so such a file is refused before it reads anything.
 struct ToolkitError
 {
     QString message;
@@ -72,6 +85,13 @@ struct ToolkitError
     int column = 0;
 };
 bool readWithToolkit(const QByteArray& bytes, DocumentBuilder& builder, ToolkitError* error);
+
+// More attributes on one element than this, counting those a document type declares, make a
+// damaged file.
+constexpr int MaxElementAttributes = 256;
+// True when the bytes hold an element with more than MaxElementAttributes attributes, or a
+// document type whose declarations could give one that many. One pass over the bytes.
+bool hasAttributeFlood(const QByteArray& bytes);
 
 } // namespace Znl
 

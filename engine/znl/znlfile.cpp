@@ -15,6 +15,7 @@
 #include "pages/page.h"
 #include "annotations/penline.h"
 #include "core/prompt.h"
+#include "core/savefile.h"
 #include "annotations/rectangleann.h"
 #include "annotations/strokeitem.h"
 #include "annotations/textboxann.h"
@@ -22,6 +23,7 @@
 #include "znl/znlbackgroundparse.h"
 #include "znl/znlstream.h"
 
+#include <QDir>
 #include <QDomComment>
 #include <QDomDocument>
 #include <QDomElement>
@@ -59,6 +61,16 @@ QString fileTypeFrom(const QDomElement& root)
         || type.startsWith(QLatin1String("..")))
         return NoFileType;
     return type;
+}
+
+// The picture a link names. A relative link starts at the folder of the ZNL file that holds it,
+// not at the working folder, so a document and its picture can move together. The page keeps
+// the resulting path, and a save writes it.
+QString imageLinkFrom(const QString& link, const QString& znlFile)
+{
+    if (link.isEmpty() || !QFileInfo(link).isRelative())
+        return link;
+    return QDir::cleanPath(QFileInfo(znlFile).absoluteDir().filePath(link));
 }
 
 // The whole file as text, built in memory before anything is written. False when something on
@@ -218,7 +230,7 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     // a failed write leaves the old file whole.
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Text)
-                         && file.write(bytes) == bytes.size() && file.commit();
+                         && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
         const int code = int(file.error());
         file.cancelWriting();
@@ -229,6 +241,14 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     }
     (traceLog << " <=>").endLine();
     return true;
+}
+
+bool IoSystem::refuseTooLargeText(const QString& fileName)
+{
+    Prompt::warning(nullptr, tr("Quibbet 7 I/O Error"),
+                    tr("Cannot open file %1!\nIts text is too long to be shown.").arg(fileName));
+    (traceLog << " text too large for the layout").endLine();
+    return false;
 }
 
 bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
@@ -260,6 +280,8 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
     const QDomElement root = parse.root();
     if (root.isNull() || Znl::readString(root, TypeAttribute, NoTypeValue) == NoTypeValue) {
         if (!parse.finish()) {
+            if (parse.textTooLarge())
+                return refuseTooLargeText(fileName);
             Prompt::warning(nullptr, tr("Quibbet 7 Parse Error"), tr("Wrong format of ZNL file %1!").arg(fileName));
             (traceLog << " wrong format").endLine();
             return false;
@@ -319,6 +341,8 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
         }
         batches.push_back(std::exchange(batch, Znl::BackgroundParse::Batch()));
     }
+    if (parse.textTooLarge())
+        return refuseTooLargeText(fileName);
     if (!parse.succeeded()) {
         // The annotations made so far go with the steps.
         Prompt::warning(nullptr, tr("Quibbet 7 Parse Error"), tr("Wrong format of ZNL file %1!").arg(fileName));
@@ -344,13 +368,13 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
             page->setTextContents(fileName, step.value, QString());
             break;
         case Step::Image: {
-            const QString& link = step.value;
-            if (link == NoImageLink) {
+            if (step.value == NoImageLink) {
                 Prompt::warning(nullptr, tr("Quibbet 7 I/O Error"),
-                                tr("Link to image file [%1] doesn't exist!").arg(link));
+                                tr("Link to image file [%1] doesn't exist!").arg(step.value));
                 (traceLog << " no link to img").endLine();
                 return false;
             }
+            const QString link = imageLinkFrom(step.value, fileName);
             // A pipe or a device would block the image reader; such a link is shown as missing.
             if (refuseIrregularFile(link))
                 break;

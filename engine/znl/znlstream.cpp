@@ -257,6 +257,11 @@ bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed, XmlReaderCho
         if (readPlainXml(bytes, builder) && !parsed->root.isNull())
             return true;
         *parsed = ParsedDocument();
+        if (builder.textTooLarge()) {
+            parsed->error = QStringLiteral("text too large");
+            parsed->textTooLarge = true;
+            return false;
+        }
         if (choice == XmlReaderChoice::Plain) {
             parsed->error = QStringLiteral("outside the plain subset");
             return false;
@@ -267,7 +272,8 @@ bool parseDocument(const QByteArray& bytes, ParsedDocument* parsed, XmlReaderCho
     ToolkitError error;
     if (!readWithToolkit(bytes, builder, &error)) {
         *parsed = ParsedDocument();
-        parsed->error = error.message;
+        parsed->textTooLarge = builder.textTooLarge();
+        parsed->error = parsed->textTooLarge ? QStringLiteral("text too large") : error.message;
         parsed->errorLine = error.line;
         parsed->errorColumn = error.column;
         return false;

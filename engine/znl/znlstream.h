@@ -73,6 +73,7 @@ struct ParsedDocument
     QDomElement root;
     QList<Child> children;
     QString error; // why the text is no well-formed XML; empty when it is
+    bool textTooLarge = false; // the reading stopped at more text than a page can show
     int errorLine = 0;
     int errorColumn = 0;
 };

@@ -576,6 +576,18 @@ Le fichier est trop volumineux.</translation>
         <source>Link to image file [%1] doesn&apos;t exist!</source>
         <translation>Le lien vers le fichier image [%1] n&apos;existe pas !</translation>
     </message>
+    <message>
+        <source>Can&apos;t open file %1
+A line of the file is too long to be shown.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1
+Une ligne du fichier est trop longue pour être affichée.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1!
+Its text is too long to be shown.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 !
+Son texte est trop long pour être affiché.</translation>
+    </message>
 </context>
 <context>
     <name>LineAndBracketSettPanel</name>
@@ -1653,6 +1665,14 @@ Voulez-vous enregistrer les modifications ?</translation>
         <location filename="../../engine/core/logger.cpp" line="202"/>
         <source>Ooops, Quibbet 7 crashed! Please, send files &apos;sys\logs\dumped.dat&apos; and       &apos;sys\logs\log.dat&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
         <translation>Oups, Quibbet 7 s&apos;est planté ! Veuillez envoyer les fichiers &apos;sys\logs\dumped.dat&apos; et &apos;sys\logs\log.dat&apos; à l&apos;équipe d&apos;assistance de Quibbet 7. Cela aidera à trouver la cause de ce comportement.</translation>
+    </message>
+    <message>
+        <source>Ooops, Quibbet 7 crashed! No crash report could be written: the folder for the log files was missing or could not be written.</source>
+        <translation>Oups, Quibbet 7 s&apos;est planté ! Aucun rapport de plantage n&apos;a pu être écrit : le dossier des fichiers journaux manquait ou n&apos;était pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Ooops, Quibbet 7 crashed! Please, send files &apos;%1&apos; and &apos;%2&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
+        <translation>Oups, Quibbet 7 s&apos;est planté ! Veuillez envoyer les fichiers &apos;%1&apos; et &apos;%2&apos; à l&apos;équipe d&apos;assistance de Quibbet 7. Cela aidera à trouver la cause de ce comportement.</translation>
     </message>
 </context>
 <context>

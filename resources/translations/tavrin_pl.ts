@@ -576,6 +576,18 @@ Plik jest zbyt duży.</translation>
         <source>Link to image file [%1] doesn&apos;t exist!</source>
         <translation>Odnośnik do pliku obrazu [%1] nie istnieje!</translation>
     </message>
+    <message>
+        <source>Can&apos;t open file %1
+A line of the file is too long to be shown.</source>
+        <translation>Nie można otworzyć pliku %1
+Jeden z wierszy pliku jest zbyt długi, by go pokazać.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1!
+Its text is too long to be shown.</source>
+        <translation>Nie można otworzyć pliku %1!
+Jego tekst jest zbyt długi, by go pokazać.</translation>
+    </message>
 </context>
 <context>
     <name>LineAndBracketSettPanel</name>
@@ -1653,6 +1665,14 @@ Czy zapisać zmiany?</translation>
         <location filename="../../engine/core/logger.cpp" line="202"/>
         <source>Ooops, Quibbet 7 crashed! Please, send files &apos;sys\logs\dumped.dat&apos; and       &apos;sys\logs\log.dat&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
         <translation>Ups, Quibbet 7 uległ awarii! Prosimy wysłać pliki &apos;sys\logs\dumped.dat&apos; i &apos;sys\logs\log.dat&apos; do zespołu wsparcia Quibbet 7. Pomoże to znaleźć przyczynę problemu.</translation>
+    </message>
+    <message>
+        <source>Ooops, Quibbet 7 crashed! No crash report could be written: the folder for the log files was missing or could not be written.</source>
+        <translation>Ups, Quibbet 7 uległ awarii! Nie udało się zapisać raportu o awarii: brakowało folderu plików dziennika albo nie można było w nim pisać.</translation>
+    </message>
+    <message>
+        <source>Ooops, Quibbet 7 crashed! Please, send files &apos;%1&apos; and &apos;%2&apos; to the Quibbet 7 support team. This will help to find the reason of this behavior.</source>
+        <translation>Ups, Quibbet 7 uległ awarii! Prosimy wysłać pliki &apos;%1&apos; i &apos;%2&apos; do zespołu wsparcia Quibbet 7. Pomoże to znaleźć przyczynę problemu.</translation>
     </message>
 </context>
 <context>

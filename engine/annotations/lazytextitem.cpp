@@ -1,0 +1,455 @@
+#include "annotations/lazytextitem.h"
+
+#include "annotations/annotationsupport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPalette>
+#include <QStyleOptionGraphicsItem>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
+
+namespace {
+
+// The margin a text document keeps around its text by default.
+constexpr qreal DocumentMargin = 4.0;
+
+// The items that keep a layout for painting, the most recently painted first. Never destroyed:
+// an item that outlives the statics at the program's end still finds it.
+std::list<const LazyTextItem*>& keptLayouts()
+{
+    static auto* kept = new std::list<const LazyTextItem*>;
+    return *kept;
+}
+
+// What a document makes of a plain text: a line feed, a carriage return, a paragraph separator
+// and the frame marks each end a paragraph.
+QString paragraphsOf(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        switch (c.unicode()) {
+        case u'\r':
+        case 0x2029: // paragraph separator
+        case 0xFDD0: // beginning of a frame
+        case 0xFDD1: // end of a frame
+            c = u'\n';
+            break;
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+// The lines a paragraph takes when it wraps at the width, as the document's layout wraps it.
+int wrappedLines(const QString& paragraph, const QFont& font, qreal width)
+{
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return qMax(1, lines);
+}
+
+bool mayEdit(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::GraphicsSceneMousePress:
+    case QEvent::GraphicsSceneMouseMove:
+    case QEvent::GraphicsSceneMouseRelease:
+    case QEvent::GraphicsSceneMouseDoubleClick:
+    case QEvent::GraphicsSceneContextMenu:
+    case QEvent::GraphicsSceneDragEnter:
+    case QEvent::GraphicsSceneDragMove:
+    case QEvent::GraphicsSceneDrop:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::FocusIn:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+LazyTextItem::LazyTextItem(QGraphicsItem* parent)
+    : QGraphicsTextItem(parent)
+{
+}
+
+LazyTextItem::~LazyTextItem()
+{
+    dropLayout();
+}
+
+// ---- Properties --------------------------------------------------------------------------------
+
+void LazyTextItem::setPlainText(const QString& text)
+{
+    if (m_editing) {
+        QGraphicsTextItem::setPlainText(text);
+        return;
+    }
+    m_text = paragraphsOf(text);
+    contentChanged(true);
+}
+
+void LazyTextItem::loadPlainText(const QString& text)
+{
+    if (!m_editing) {
+        setPlainText(text);
+        return;
+    }
+    // Unlike the toolkit's setPlainText this leaves out the text cursor's bookkeeping, which
+    // lays the text out a second time.
+    QTextDocument* doc = QGraphicsTextItem::document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    doc->setPlainText(text);
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
+}
+
+QString LazyTextItem::plainText() const
+{
+    if (m_editing)
+        return AnnotationSupport::plainText(QGraphicsTextItem::document());
+    QString text = m_text;
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QString LazyTextItem::toPlainText() const
+{
+    if (m_editing)
+        return QGraphicsTextItem::toPlainText();
+    QString text = plainText();
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
+
+void LazyTextItem::setFont(const QFont& font)
+{
+    if (m_editing) {
+        QGraphicsTextItem::setFont(font);
+        return;
+    }
+    m_font = font;
+    contentChanged(true);
+}
+
+QFont LazyTextItem::font() const
+{
+    return m_editing ? QGraphicsTextItem::font() : m_font;
+}
+
+void LazyTextItem::setDefaultTextColor(const QColor& color)
+{
+    if (m_editing) {
+        QGraphicsTextItem::setDefaultTextColor(color);
+        return;
+    }
+    m_color = color;
+    update();
+}
+
+QColor LazyTextItem::defaultTextColor() const
+{
+    if (m_editing)
+        return QGraphicsTextItem::defaultTextColor();
+    return m_color.isValid() ? m_color : QGuiApplication::palette().color(QPalette::Text);
+}
+
+void LazyTextItem::setTextWidth(qreal width)
+{
+    if (m_editing) {
+        QGraphicsTextItem::setTextWidth(width);
+        return;
+    }
+    m_textWidth = width;
+    contentChanged(true);
+}
+
+qreal LazyTextItem::textWidth() const
+{
+    return m_editing ? QGraphicsTextItem::textWidth() : m_textWidth;
+}
+
+void LazyTextItem::setTextInteractionFlags(Qt::TextInteractionFlags flags)
+{
+    if (m_editing) {
+        QGraphicsTextItem::setTextInteractionFlags(flags);
+        return;
+    }
+    m_interaction = flags;
+    if (flags == Qt::NoTextInteraction)
+        setFlags(this->flags() & ~(ItemIsFocusable | ItemAcceptsInputMethod));
+    else
+        setFlags(this->flags() | ItemIsFocusable | ItemAcceptsInputMethod);
+}
+
+Qt::TextInteractionFlags LazyTextItem::textInteractionFlags() const
+{
+    return m_editing ? QGraphicsTextItem::textInteractionFlags() : m_interaction;
+}
+
+void LazyTextItem::setOpenExternalLinks(bool open)
+{
+    if (m_editing)
+        QGraphicsTextItem::setOpenExternalLinks(open);
+    else
+        m_openLinks = open;
+}
+
+bool LazyTextItem::openExternalLinks() const
+{
+    return m_editing ? QGraphicsTextItem::openExternalLinks() : m_openLinks;
+}
+
+QTextDocument* LazyTextItem::document() const
+{
+    buildEditingControl();
+    return QGraphicsTextItem::document();
+}
+
+QTextCursor LazyTextItem::textCursor() const
+{
+    buildEditingControl();
+    return QGraphicsTextItem::textCursor();
+}
+
+void LazyTextItem::setTextCursor(const QTextCursor& cursor)
+{
+    buildEditingControl();
+    QGraphicsTextItem::setTextCursor(cursor);
+}
+
+void LazyTextItem::contentChanged(bool geometry)
+{
+    if (geometry) {
+        prepareGeometryChange();
+        m_sizeKnown = false;
+        m_sizeExact = false;
+    }
+    dropLayout();
+    update();
+}
+
+// ---- Stage 3: the toolkit's control --------------------------------------------------------------
+
+void LazyTextItem::buildEditingControl() const
+{
+    if (m_editing)
+        return;
+    auto* self = const_cast<LazyTextItem*>(this);
+    self->prepareGeometryChange(); // the toolkit measures the text from now on
+    m_editing = true;
+    // The toolkit's setters also set item flags; the item keeps exactly the flags it has.
+    const GraphicsItemFlags itemFlags = flags();
+    self->QGraphicsTextItem::setFont(m_font);
+    if (m_color.isValid())
+        self->QGraphicsTextItem::setDefaultTextColor(m_color);
+    self->QGraphicsTextItem::setTextWidth(m_textWidth);
+    self->QGraphicsTextItem::setOpenExternalLinks(m_openLinks);
+    self->loadPlainText(m_text);
+    self->QGraphicsTextItem::setTextInteractionFlags(m_interaction);
+    self->setFlags(itemFlags);
+    self->m_text.clear();
+    dropLayout();
+}
+
+bool LazyTextItem::sceneEvent(QEvent* event)
+{
+    if (mayEdit(event->type()))
+        buildEditingControl();
+    return QGraphicsTextItem::sceneEvent(event);
+}
+
+void LazyTextItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (m_editing)
+        QGraphicsTextItem::hoverEnterEvent(event);
+    else
+        QGraphicsItem::hoverEnterEvent(event);
+}
+
+void LazyTextItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (m_editing)
+        QGraphicsTextItem::hoverMoveEvent(event);
+    else
+        QGraphicsItem::hoverMoveEvent(event);
+}
+
+void LazyTextItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (m_editing)
+        QGraphicsTextItem::hoverLeaveEvent(event);
+    else
+        QGraphicsItem::hoverLeaveEvent(event);
+}
+
+QVariant LazyTextItem::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // Input methods talk to an item with the focus, which has its control by then.
+    return m_editing ? QGraphicsTextItem::inputMethodQuery(query) : QVariant();
+}
+
+// ---- Geometry ------------------------------------------------------------------------------------
+
+QSizeF LazyTextItem::measuredSize() const
+{
+    const QFontMetricsF metrics(m_font);
+    // A laid-out line is as high as the font's line spacing, rounded up.
+    const qreal lineHeight = std::ceil(metrics.lineSpacing());
+    const qreal available = m_textWidth - 2 * DocumentMargin;
+    qreal widest = 0;
+    qsizetype lines = 0;
+    qsizetype from = 0;
+    while (from <= m_text.size()) {
+        qsizetype end = from;
+        while (end < m_text.size() && m_text.at(end) != u'\n' && m_text.at(end) != QChar::LineSeparator)
+            ++end;
+        const QString line = m_text.mid(from, end - from);
+        if (m_textWidth < 0) {
+            widest = qMax(widest, line.isEmpty() ? 0 : metrics.horizontalAdvance(line));
+            ++lines;
+        } else if (line.isEmpty() || available <= 0 || line.size() * metrics.maxWidth() <= available) {
+            ++lines; // fits whatever its characters
+        } else {
+            lines += wrappedLines(line, m_font, available);
+        }
+        from = end + 1;
+    }
+    const qreal width = m_textWidth < 0 ? widest + 2 * DocumentMargin : m_textWidth;
+    return QSizeF(width, lines * lineHeight + 2 * DocumentMargin);
+}
+
+QRectF LazyTextItem::textRect() const
+{
+    if (m_editing)
+        return QGraphicsTextItem::boundingRect();
+    if (!m_sizeKnown) {
+        m_size = measuredSize();
+        m_sizeKnown = true;
+    }
+    return QRectF(QPointF(0, 0), m_size);
+}
+
+QRectF LazyTextItem::boundingRect() const
+{
+    return textRect();
+}
+
+QPainterPath LazyTextItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(textRect());
+    return path;
+}
+
+bool LazyTextItem::contains(const QPointF& point) const
+{
+    return textRect().contains(point);
+}
+
+void LazyTextItem::adoptLaidOutSize()
+{
+    if (m_editing || m_laidOutSize == m_size)
+        return;
+    prepareGeometryChange();
+    m_size = m_laidOutSize;
+    m_sizeKnown = true;
+    update();
+}
+
+// ---- Stage 2: painting -----------------------------------------------------------------------------
+
+QTextDocument* LazyTextItem::layout() const
+{
+    std::list<const LazyTextItem*>& kept = keptLayouts();
+    if (m_layout) {
+        kept.splice(kept.begin(), kept, m_keptAt);
+        return m_layout.get();
+    }
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultFont(m_font);
+    if (m_textWidth >= 0)
+        doc->setTextWidth(m_textWidth);
+    doc->setPlainText(m_text);
+    m_layout = std::move(doc);
+    kept.push_front(this);
+    m_keptAt = kept.begin();
+    while (kept.size() > size_t(MaxKeptLayouts))
+        kept.back()->dropLayout();
+
+    const QSizeF laidOut = m_layout->size();
+    if (!m_sizeExact) {
+        m_sizeExact = true;
+        m_laidOutSize = laidOut;
+        // The measured size is replaced once this paint is over: the scene must not see the
+        // geometry change while it paints.
+        if (!m_sizeKnown || laidOut != m_size) {
+            auto* self = const_cast<LazyTextItem*>(this);
+            QMetaObject::invokeMethod(self, [self] { self->adoptLaidOutSize(); }, Qt::QueuedConnection);
+        }
+    }
+    return m_layout.get();
+}
+
+void LazyTextItem::dropLayout() const
+{
+    if (!m_layout)
+        return;
+    keptLayouts().erase(m_keptAt);
+    m_layout.reset();
+}
+
+void LazyTextItem::paintText(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (m_editing) {
+        QGraphicsTextItem::paint(painter, option, widget);
+        return;
+    }
+    if (!m_text.isEmpty()) {
+        // What the toolkit's control draws for a text without cursor or selection.
+        QTextDocument* doc = layout();
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = QGuiApplication::palette();
+        context.palette.setColor(QPalette::Text, defaultTextColor());
+        painter->save();
+        if (option && option->exposedRect.isValid()) {
+            painter->setClipRect(option->exposedRect, Qt::IntersectClip);
+            context.clip = option->exposedRect;
+        }
+        doc->documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+    // Without a control the toolkit's item paints only its outline.
+    QGraphicsTextItem::paint(painter, option, widget);
+}
+
+void LazyTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    paintText(painter, option, widget);
+}

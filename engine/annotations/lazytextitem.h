@@ -1,0 +1,112 @@
+#ifndef QUIBBET_LAZYTEXTITEM_H
+#define QUIBBET_LAZYTEXTITEM_H
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsTextItem>
+#include <QSizeF>
+#include <QString>
+
+#include <list>
+#include <memory>
+
+class QTextDocument;
+
+// A text item that costs next to nothing until it is shown or edited. The toolkit's text item
+// builds a whole text-editing control with its document (some 18 KB) as soon as it is given a
+// font or a text, and lays the text out at once; a page may hold many thousands of text boxes
+// and tags. This item keeps its text, font, colour, text width and interaction flags itself and
+// goes through three stages:
+//
+//  1. Until it is painted its size is measured with the font's metrics (exact for plain text in
+//     one script; a text that needs a fallback font may be a pixel off until stage 2).
+//  2. A paint lays the text out in a document of its own and draws it as the toolkit would. At
+//     most MaxKeptLayouts such documents are kept, the least recently painted ones go first.
+//  3. The first event that may edit or select it (a mouse press, a key, the keyboard focus, a
+//     drag, a context menu), or a call that needs the toolkit's own document or cursor, builds
+//     the toolkit's editing control. From then on it is an ordinary QGraphicsTextItem.
+//
+// The toolkit's setters and getters of these properties are not virtual: this class hides them
+// with its own, which every caller reaches through a pointer to this class or a subclass.
+class LazyTextItem : public QGraphicsTextItem
+{
+public:
+    explicit LazyTextItem(QGraphicsItem* parent = nullptr);
+    ~LazyTextItem() override;
+
+    void setPlainText(const QString& text);
+    // The text as a file gives it: no undo step and the document unmodified.
+    void loadPlainText(const QString& text);
+    QString toPlainText() const;
+    // The plain text with every line and paragraph break as "\n" and no-break spaces kept.
+    QString plainText() const;
+
+    void setFont(const QFont& font);
+    QFont font() const;
+    void setDefaultTextColor(const QColor& color);
+    QColor defaultTextColor() const;
+    void setTextWidth(qreal width);
+    qreal textWidth() const;
+    // Like the toolkit's: any interaction makes the item focusable and able to take input
+    // methods, none takes both away.
+    void setTextInteractionFlags(Qt::TextInteractionFlags flags);
+    Qt::TextInteractionFlags textInteractionFlags() const;
+    void setOpenExternalLinks(bool open);
+    bool openExternalLinks() const;
+
+    // These need the toolkit's own document: they build the editing control.
+    QTextDocument* document() const;
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor& cursor);
+
+    // Whether the editing control exists (stage 3), or a layout is kept for painting (stage 2).
+    bool hasEditingControl() const { return m_editing; }
+    bool hasLayout() const { return m_layout != nullptr; }
+
+    // The rectangle of the text itself (what the toolkit's text item gives as its bounding
+    // rectangle); subclasses that paint more around the text build on it.
+    QRectF textRect() const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF& point) const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    static constexpr int MaxKeptLayouts = 2000;
+
+protected:
+    // Draws the text, and the toolkit's outline when the item is selected or has the focus.
+    void paintText(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
+    bool sceneEvent(QEvent* event) override;
+    // Until the control exists a hover changes nothing (the texts hold no links).
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+    // Builds the toolkit's editing control from what the item holds.
+    void buildEditingControl() const;
+
+private:
+    void contentChanged(bool geometry);
+    QTextDocument* layout() const;
+    void dropLayout() const;
+    QSizeF measuredSize() const;
+    void adoptLaidOutSize();
+
+    QString m_text;                                      // paragraphs separated by "\n"
+    QFont m_font;
+    QColor m_color;                                      // invalid: the palette's text colour
+    qreal m_textWidth = -1;
+    Qt::TextInteractionFlags m_interaction = Qt::NoTextInteraction;
+    bool m_openLinks = false;
+    mutable bool m_editing = false;
+    mutable bool m_sizeKnown = false;                    // m_size holds the current size
+    mutable bool m_sizeExact = false;                    // ... measured by a layout
+    mutable QSizeF m_size;
+    mutable QSizeF m_laidOutSize;                        // waiting to replace m_size
+    mutable std::unique_ptr<QTextDocument> m_layout;
+    mutable std::list<const LazyTextItem*>::iterator m_keptAt; // valid while m_layout is set
+};
+
+#endif

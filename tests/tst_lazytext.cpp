@@ -1,0 +1,315 @@
+// Text boxes and active tags cost next to nothing until they are shown or edited: no editing
+// control and no layout when a file makes thousands of them, a layout when one is painted, the
+// toolkit's control when one is clicked or typed into. They must look, measure and behave the
+// same in every stage.
+#include "annotations/activeelement.h"
+#include "annotations/lazytextitem.h"
+#include "annotations/textboxann.h"
+#include "annotationtestutil.h"
+#include "pages/iosystem.h"
+#include "pages/page.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QTextDocument>
+
+namespace {
+
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+qint64 statusKb(const char* key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    // Writing 5 to clear_refs resets the peak resident size.
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("5");
+}
+
+QList<LazyTextItem*> textItems(Page& page)
+{
+    QList<LazyTextItem*> found;
+    for (QGraphicsItem* item : page.items()) {
+        if (auto* text = dynamic_cast<LazyTextItem*>(item))
+            found.append(text);
+    }
+    return found;
+}
+
+QByteArray znl(const QByteArray& children)
+{
+    return "<!DOCTYPE Folion_2008>\n<Folion-xml folion_type=\"v12042008\" file_type=\"txt\">\n"
+           "<text_contents><![CDATA[one line]]></text_contents>\n"
+           + children + "</Folion-xml>\n";
+}
+
+// A text box or a tag set up as the table row says.
+std::unique_ptr<LazyTextItem> makeItem(bool tag, const QString& text, const QFont& font)
+{
+    if (tag) {
+        auto item = std::make_unique<ActiveElement>();
+        item->setCategory(BugCategory);
+        item->setAuthor(QStringLiteral("Author"));
+        item->setDescFont(font);
+        item->setText(text);
+        item->setDefaultTextColor(QColor(20, 40, 160));
+        return item;
+    }
+    auto item = std::make_unique<TextBoxAnn>();
+    item->setFont(font);
+    item->setDefaultTextColor(QColor(160, 20, 40));
+    item->setPlainText(text);
+    item->setTextInteractionFlags(Qt::TextEditorInteraction);
+    return item;
+}
+
+} // namespace
+
+class LazyTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadedItemsWaitUntilShownOrEdited();
+    void sameLookAndSizeInEveryStage_data();
+    void sameLookAndSizeInEveryStage();
+    void propertiesReadBackInEveryStage();
+    void interactionFlagsSetItemFlagsLikeTheToolkit_data();
+    void interactionFlagsSetItemFlagsLikeTheToolkit();
+    void keptLayoutsAreBounded();
+    void emptyTextBoxFloodStaysSmall();
+};
+
+void LazyTextTest::loadedItemsWaitUntilShownOrEdited()
+{
+    TestEnvironment env;
+    QByteArray children;
+    for (int i = 0; i < 50; ++i) {
+        children += "<text_box pos_x=\"" + QByteArray::number(40 + (i % 5) * 150) + "\" pos_y=\""
+                    + QByteArray::number(40 + (i / 5) * 400) + "\"><txt>box " + QByteArray::number(i) + "</txt></text_box>\n";
+        children += "<active_tag pos_x=\"" + QByteArray::number(60 + (i % 5) * 150) + "\" pos_y=\""
+                    + QByteArray::number(140 + (i / 5) * 400) + "\"><desc><![CDATA[tag " + QByteArray::number(i)
+                    + "]]></desc></active_tag>\n";
+    }
+    env.writeFile("mixed.znl", znl(children));
+    Page page(nullptr);
+    QVERIFY(page.loadFile(env.path("mixed.znl")));
+    const QList<LazyTextItem*> items = textItems(page);
+    QCOMPARE(items.size(), 100);
+    for (LazyTextItem* item : items)
+        QVERIFY(!item->hasEditingControl() && !item->hasLayout());
+
+    // Painting the top of the page lays out what it shows, and nothing gets a control.
+    QGraphicsView view(&page);
+    view.resize(900, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::qWait(20);
+    int laidOut = 0;
+    for (LazyTextItem* item : items) {
+        QVERIFY(!item->hasEditingControl());
+        const bool visible = view.mapToScene(view.viewport()->rect()).boundingRect().intersects(item->sceneBoundingRect());
+        QCOMPARE(item->hasLayout(), visible);
+        laidOut += item->hasLayout();
+    }
+    QVERIFY(laidOut > 0 && laidOut < items.size());
+
+    // A click into a box makes it editable, and typing reaches its text.
+    auto* box = qgraphicsitem_cast<TextBoxAnn*>(page.itemAt(QPointF(45, 45), QTransform()));
+    QVERIFY(box);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.mapFromScene(QPointF(45, 50)));
+    QVERIFY(box->hasEditingControl());
+    QTest::keyClicks(view.viewport(), QStringLiteral("Z"));
+    QVERIFY(box->toPlainText().contains(QLatin1Char('Z')));
+    QCOMPARE(box->textInteractionFlags(), Qt::TextEditorInteraction);
+    int controls = 0;
+    for (LazyTextItem* item : items)
+        controls += item->hasEditingControl();
+    QCOMPARE(controls, 1);
+}
+
+void LazyTextTest::sameLookAndSizeInEveryStage_data()
+{
+    QTest::addColumn<bool>("tag");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    const QFont courier(QStringLiteral("Courier"), 10);
+    const QFont arial(QStringLiteral("Arial"), 12, QFont::Light);
+    const QFont serif(QStringLiteral("Liberation Serif"), 20, QFont::Bold);
+    QTest::newRow("empty box") << false << QString() << courier;
+    QTest::newRow("box") << false << QStringLiteral("Enter Text Here") << courier;
+    QTest::newRow("box of several lines") << false << QStringLiteral("one\n\n  three\twith a tab \nfour") << arial;
+    QTest::newRow("box, large font") << false << QStringLiteral("Grand titre\nà deux lignes") << serif;
+    QTest::newRow("box with a line separator") << false << QStringLiteral("a\u2028b") << courier;
+    QTest::newRow("empty tag") << true << QString() << arial;
+    QTest::newRow("short tag") << true << QStringLiteral("Short note") << arial;
+    QTest::newRow("wrapping tag")
+        << true << QStringLiteral("Tag 17: a remark about this line, long enough to wrap once or twice.") << arial;
+    QTest::newRow("tag with a word longer than a line")
+        << true << QStringLiteral("averyveryverylongwordwithoutanyspacesthatmustwrapanywhere and more") << courier;
+    QTest::newRow("tag of paragraphs") << true << QStringLiteral("first\n\nthird paragraph, which wraps at the width") << serif;
+}
+
+void LazyTextTest::sameLookAndSizeInEveryStage()
+{
+    QFETCH(bool, tag);
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    std::unique_ptr<LazyTextItem> item = makeItem(tag, text, font);
+    item->setPos(40, 60);
+    const QRectF area(0, 0, 400, 600);
+
+    // Measured before anything is laid out...
+    const QRectF measured = item->boundingRect();
+    const QImage painted = renderItem(item.get(), area);
+    QCOMPARE(item->hasLayout(), !text.isEmpty()); // an empty text has nothing to lay out
+    QVERIFY(!item->hasEditingControl());
+    QCoreApplication::processEvents(); // a measure the layout corrects is taken over after the paint
+    const QRectF laidOut = item->boundingRect();
+    // ...and drawn by the toolkit's own control.
+    item->document();
+    QVERIFY(item->hasEditingControl());
+    QVERIFY(!item->hasLayout());
+    const QImage edited = renderItem(item.get(), area);
+
+    QCOMPARE(measured, laidOut);
+    QCOMPARE(item->boundingRect(), laidOut);
+    QCOMPARE(item->textRect(), item->QGraphicsTextItem::boundingRect());
+    QVERIFY(painted == edited);
+    if (!text.trimmed().isEmpty())
+        QVERIFY(!paintedPixels(painted).isNull());
+}
+
+void LazyTextTest::propertiesReadBackInEveryStage()
+{
+    const QFont font(QStringLiteral("Arial"), 15);
+    const QString text = QStringLiteral("non\u00a0breaking\nsecond line");
+    for (int stage = 0; stage < 3; ++stage) {
+        TextBoxAnn box;
+        box.setFont(font);
+        box.setDefaultTextColor(QColor(1, 2, 3, 200));
+        box.setPlainText(text);
+        box.setTextWidth(250);
+        box.setTextInteractionFlags(Qt::TextEditorInteraction);
+        if (stage >= 1)
+            renderItem(&box, QRectF(0, 0, 300, 200));
+        if (stage == 2)
+            box.textCursor();
+        QCOMPARE(box.hasEditingControl(), stage == 2);
+        QCOMPARE(box.font(), font);
+        QCOMPARE(box.defaultTextColor(), QColor(1, 2, 3, 200));
+        QCOMPARE(box.plainText(), text);
+        QCOMPARE(box.toPlainText(), QStringLiteral("non breaking\nsecond line"));
+        QCOMPARE(box.textWidth(), 250.0);
+        QCOMPARE(box.textInteractionFlags(), Qt::TextEditorInteraction);
+        // What a file saves is the same in every stage.
+        const ParsedElement saved = saveAndParse(box);
+        QCOMPARE(saved.element.firstChildElement(QStringLiteral("txt")).text(), text);
+        // The loaded text leaves nothing to undo once the control exists.
+        QVERIFY(!box.document()->isUndoAvailable());
+        QVERIFY(!box.document()->isModified());
+    }
+    // Unset, the colour is the palette's, as in the toolkit's text item.
+    TextBoxAnn plain;
+    QGraphicsTextItem toolkit;
+    QCOMPARE(plain.defaultTextColor(), toolkit.defaultTextColor());
+    QCOMPARE(plain.font(), toolkit.font());
+}
+
+void LazyTextTest::interactionFlagsSetItemFlagsLikeTheToolkit_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::newRow("editor") << int(Qt::TextEditorInteraction);
+    QTest::newRow("selectable, links") << int(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+    QTest::newRow("none") << int(Qt::NoTextInteraction);
+}
+
+void LazyTextTest::interactionFlagsSetItemFlagsLikeTheToolkit()
+{
+    QFETCH(int, flags);
+    TextBoxAnn lazy;
+    QGraphicsTextItem toolkit;
+    for (QGraphicsItem* item : { static_cast<QGraphicsItem*>(&lazy), static_cast<QGraphicsItem*>(&toolkit) })
+        item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsFocusable);
+    lazy.setTextInteractionFlags(Qt::TextInteractionFlags(flags));
+    toolkit.setTextInteractionFlags(Qt::TextInteractionFlags(flags));
+    QCOMPARE(lazy.flags(), toolkit.flags());
+    // Building the control keeps the item's flags exactly as they are.
+    lazy.setFlags(QGraphicsItem::ItemIsSelectable);
+    lazy.document();
+    QCOMPARE(lazy.flags(), QGraphicsItem::ItemIsSelectable);
+    QCOMPARE(int(lazy.textInteractionFlags()), flags);
+}
+
+void LazyTextTest::keptLayoutsAreBounded()
+{
+    // A page of thousands of overlapping texts keeps only so many layouts.
+    QGraphicsScene scene(0, 0, 100, 100);
+    const int count = LazyTextItem::MaxKeptLayouts + 50;
+    std::vector<TextBoxAnn*> boxes;
+    for (int i = 0; i < count; ++i) {
+        auto* box = new TextBoxAnn;
+        box->setPlainText(QString::number(i));
+        scene.addItem(box);
+        boxes.push_back(box);
+    }
+    renderScene(scene, QRectF(0, 0, 100, 100));
+    int kept = 0;
+    for (TextBoxAnn* box : boxes)
+        kept += box->hasLayout();
+    QCOMPARE(kept, LazyTextItem::MaxKeptLayouts);
+    // A text that lost its layout is laid out again when it is painted next.
+    QVERIFY(!boxes.front()->hasLayout());
+    const QImage alone = renderItem(boxes.front(), QRectF(0, 0, 100, 100));
+    QVERIFY(boxes.front()->hasLayout());
+    QVERIFY(!paintedPixels(alone).isNull());
+}
+
+void LazyTextTest::emptyTextBoxFloodStaysSmall()
+{
+    // A 2.4 MB file of 200,000 empty text boxes took over 10 GB and a minute to load when each
+    // box built its editing control.
+    constexpr int Boxes = 200000;
+    TestEnvironment env;
+    QByteArray children;
+    children.reserve(Boxes * 12);
+    for (int i = 0; i < Boxes; ++i)
+        children += "<text_box/>\n";
+    env.writeFile("flood.znl", znl(children));
+
+    const qint64 before = statusKb("VmRSS:");
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    auto page = std::make_unique<Page>(nullptr);
+    QVERIFY(page->loadFile(env.path("flood.znl")));
+    const qint64 loadMs = timer.elapsed();
+    QCOMPARE(textItems(*page).size(), Boxes);
+    // They all lie at the top left: showing it paints every one of them.
+    timer.restart();
+    renderScene(*page, QRectF(0, 0, 400, 300));
+    const qint64 paintMs = timer.elapsed();
+    const qint64 peakMb = (statusKb("VmHWM:") - before) / 1024;
+    qInfo("200,000 empty text boxes: load %lld ms, paint %lld ms, peak %lld MB above the start", loadMs, paintMs, peakMb);
+    QVERIFY2(peakMb < 512, qPrintable(QString::number(peakMb)));
+    QVERIFY2(loadMs < 20000, qPrintable(QString::number(loadMs)));
+    for (LazyTextItem* item : textItems(*page))
+        QVERIFY(!item->hasEditingControl() && !item->hasLayout());
+}
+
+QUIBBET_TEST_MAIN(LazyTextTest)
+#include "tst_lazytext.moc"
