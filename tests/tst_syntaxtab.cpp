@@ -90,6 +90,7 @@ private slots:
     void hostileExtensionsAreRefused_data();
     void hostileExtensionsAreRefused();
     void extensionsDifferingInCaseAreDistinct();
+    void leadingDotIsDropped();
     void cancelledEditsAreDroppedAndUntouchedFilesStay();
     void failedWriteKeepsTheOldFile();
     void elementButtonsWorkAfterALanguageSwitch();
@@ -372,6 +373,21 @@ void SyntaxTabTest::extensionsDifferingInCaseAreDistinct()
     QCOMPARE(lower.keywordFormat.foreground().color(), QColor(Qt::red));
     QCOMPARE(upper.keywordPatterns, QVector<QString>{ "UPPER" });
     QCOMPARE(upper.keywordFormat.foreground().color(), QColor("#0000aa"));
+}
+
+void SyntaxTabTest::leadingDotIsDropped()
+{
+    // ".cpp" would otherwise become a hidden ".cpp.xml" that no page and no later opening finds.
+    PromptRecorder prompts;
+    load();
+    addExtension(prompts, ".qbx");
+    QVERIFY(!prompts.asked("Warning"));
+    QCOMPARE(extensions()->currentText(), QStringLiteral("qbx"));
+    save();
+    QVERIFY(QFileInfo::exists(syntaxPath("qbx.xml")));
+    QVERIFY(!QFileInfo::exists(syntaxPath(".qbx.xml")));
+    load();
+    QCOMPARE(extensions()->findText(QStringLiteral("qbx")), 0);
 }
 
 void SyntaxTabTest::cancelledEditsAreDroppedAndUntouchedFilesStay()

@@ -57,7 +57,7 @@ void EmailTab::browse()
     // is stored as it is; a path with blanks still names that one program when the client is
     // started.
     const QString program =
-        Prompt::getOpenFileName(this, tr("Select E-mail Client"), QString(), tr("Executable files (*)"));
+        Prompt::getOpenFileName(this, tr("Select E-mail Client"), QString(), tr("Executable files: (*)"));
     if (program.isEmpty())
         return;
     emailClientEdit->setText(program);

@@ -162,16 +162,21 @@ void SyntaxTab::readDefinitions()
 void SyntaxTab::newExtension()
 {
     bool ok = false;
-    const QString extension = Prompt::getText(this, tr("Register extension"), tr("New file extension: "), QString(), &ok);
+    const QString typed = Prompt::getText(this, tr("Register extension"), tr("New file extension: "), QString(), &ok);
     if (!ok)
         return;
+    QString extension = typed;
+    // ".cpp" means the extension "cpp": a name starting with a dot would make a hidden file that
+    // neither this list nor the pages ever look for.
+    if (extension.startsWith(QLatin1Char('.')) && !extension.startsWith(QLatin1String("..")))
+        extension.remove(0, 1);
     // The extension becomes a file name in the syntax folder: nothing typed may reach outside it.
     if (!isUsableExtension(extension)) {
         Prompt::warning(this, tr("Warning"),
                         tr("\"%1\" cannot be used as a file extension. It becomes the name of a syntax file, so it "
                            "must not be empty or too long and must not contain \"/\", \"\\\", \"..\", control "
                            "characters or any of < > : \" | ? *")
-                            .arg(extension));
+                            .arg(typed));
         return;
     }
     if (extensionComboBox->findText(extension, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {

@@ -400,8 +400,8 @@
     </message>
     <message>
         <location filename="../../dialogs/settings/emailtab.cpp" line="60"/>
-        <source>Executable files (*)</source>
-        <translation>Fichiers exécutables (*)</translation>
+        <source>Executable files: (*)</source>
+        <translation>Fichiers exécutables : (*)</translation>
     </message>
 </context>
 <context>

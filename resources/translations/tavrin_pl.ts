@@ -400,8 +400,8 @@
     </message>
     <message>
         <location filename="../../dialogs/settings/emailtab.cpp" line="60"/>
-        <source>Executable files (*)</source>
-        <translation>Pliki wykonywalne (*)</translation>
+        <source>Executable files: (*)</source>
+        <translation>Pliki wykonywalne: (*)</translation>
     </message>
 </context>
 <context>
