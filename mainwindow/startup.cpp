@@ -65,6 +65,35 @@ void installCrashHandler()
         sigaction(signalNumber, &action, nullptr);
 }
 
+namespace {
+
+// The user's own folder for the logs of a program started away from its sys/logs: the same one
+// at every start (the files are truncated at each start anyway), so starts do not leave a folder
+// each behind. It lies below the XDG state folder and only this user may enter it.
+QString userLogFolder()
+{
+    QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
+    if (stateHome.isEmpty() || QDir::isRelativePath(stateHome))
+        stateHome = QDir::homePath() + QStringLiteral("/.local/state");
+    const QString programFolder = stateHome + QStringLiteral("/quibbet7");
+    const QString folder = programFolder + QStringLiteral("/logs");
+    if (!QDir().mkpath(folder))
+        return QString();
+    QFile::setPermissions(programFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
+bool openLogFilesIn(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (openLogFiles((path + "/log.dat").constData(), (path + "/dumped.dat").constData()))
+        return true;
+    closeLogFiles();
+    return false;
+}
+
+} // namespace
+
 bool openLogFilesWherePossible()
 {
     chosenLogFolder().clear();
@@ -73,15 +102,15 @@ bool openLogFilesWherePossible()
         return true;
     }
     closeLogFiles();
-    // A folder only this user can write, with a name nobody can guess beforehand.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quibbet7-logs-XXXXXX"));
-    if (!folder.isValid())
-        return false;
-    const QByteArray path = QFile::encodeName(folder.path());
-    if (!openLogFiles((path + "/log.dat").constData(), (path + "/dumped.dat").constData())) {
-        closeLogFiles();
-        return false;
+    const QString own = userLogFolder();
+    if (!own.isEmpty() && openLogFilesIn(own)) {
+        chosenLogFolder() = own;
+        return true;
     }
+    // Last resort: a folder only this user can write, with a name nobody can guess beforehand.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quibbet7-logs-XXXXXX"));
+    if (!folder.isValid() || !openLogFilesIn(folder.path()))
+        return false;
     folder.setAutoRemove(false);
     chosenLogFolder() = folder.path();
     return true;

@@ -71,10 +71,10 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QString someText()
+QString someText(int count = 40)
 {
     QStringList lines;
-    for (int i = 1; i <= 40; ++i)
+    for (int i = 1; i <= count; ++i)
         lines << QStringLiteral("line %1 of a short document").arg(i);
     return lines.join(QLatin1Char('\n'));
 }
@@ -151,6 +151,11 @@ void FullSaveTest::pageSaveKeepsOldFile_data()
     QTest::newRow("ZNL, no room") << "doc.znl" << qint64(0) << "I/O Error 0x00608005" << "Can't save file %1.\nError code: ";
     QTest::newRow("text, no room") << "doc.txt" << qint64(0) << "I/O Error" << "Cannot save file %1.\nError code: ";
     QTest::newRow("image, no room") << "doc.png" << qint64(0) << "I/O Warning" << "Can't save file %1";
+    // A large document fills the room and fails part way.
+    QTest::newRow("ZNL, its tail does not fit") << "big.znl" << qint64(64 * 1024) << "I/O Error 0x00608005"
+                                                << "Can't save file %1.\nError code: ";
+    QTest::newRow("text, its tail does not fit") << "big.txt" << qint64(64 * 1024) << "I/O Error"
+                                                 << "Cannot save file %1.\nError code: ";
     // A large picture fills the room and fails part way.
     QTest::newRow("image, its tail does not fit") << "doc.bmp" << qint64(64 * 1024) << "I/O Warning"
                                                   << "Can't save file %1";
@@ -166,7 +171,7 @@ void FullSaveTest::pageSaveKeepsOldFile()
     TestEnvironment env;
     PromptRecorder recorder(QMessageBox::Ok);
     Page page(nullptr);
-    page.setTextContents(env.path("doc.txt"), someText(), QString());
+    page.setTextContents(env.path("doc.txt"), someText(name.startsWith("big") ? 20000 : 40), QString());
     auto* box = new RectangleAnn;
     box->setRect(QRectF(0, 0, 40, 30));
     page.addItem(box);
@@ -179,6 +184,8 @@ void FullSaveTest::pageSaveKeepsOldFile()
     const PromptRequest& first = recorder.requests.first();
     QCOMPARE(first.title, title);
     QVERIFY2(first.text.startsWith(text.arg(target)), qPrintable(first.text));
+    // A failed write never shows itself as "no error".
+    QVERIFY2(!first.text.endsWith(QStringLiteral("Error code: 0")), qPrintable(first.text));
     QVERIFY(recorder.asked(QStringLiteral("I/O Warning"), QStringLiteral("Can't save file %1").arg(target)));
     checkOldFileKept(target);
 }

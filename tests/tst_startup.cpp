@@ -41,12 +41,15 @@ public:
         return waitFor("sys/logs/log.dat", "Start the main event loop");
     }
 
-    // The system's temporary folder of the program is one of its own, below the test's folder.
+    // The system's temporary folder and the user's state folder of the program are its own,
+    // below the test's folder.
     void useOwnTemporaryFolder()
     {
         QDir(dir.path()).mkpath("tmp");
+        QDir(dir.path()).mkpath("state");
         QProcessEnvironment environment = process.processEnvironment();
         environment.insert("TMPDIR", dir.filePath("tmp"));
+        environment.insert("XDG_STATE_HOME", dir.filePath("state"));
         process.setProcessEnvironment(environment);
     }
 
@@ -199,17 +202,7 @@ void StartupTest::crashWithoutLogFolderLeavesItsDumpElsewhere()
     run.useOwnTemporaryFolder();
     run.process.start(QStringLiteral(QUIBBET_PROGRAM), {});
     QVERIFY(run.process.waitForStarted(10000));
-    QString folder;
-    QElapsedTimer timer;
-    timer.start();
-    while (folder.isEmpty() && timer.elapsed() < 20000) {
-        const QStringList found = QDir(run.dir.filePath("tmp")).entryList({ "quibbet7-logs-*" }, QDir::Dirs);
-        if (!found.isEmpty())
-            folder = QStringLiteral("tmp/") + found.first();
-        else
-            QTest::qWait(50);
-    }
-    QVERIFY(!folder.isEmpty());
+    const QString folder = QStringLiteral("state/quibbet7/logs");
     QVERIFY(run.waitFor(folder + "/log.dat", "Start the main event loop"));
     ::kill(pid_t(run.process.processId()), SIGSEGV);
     QVERIFY(run.waitFor(folder + "/dumped.dat", "---- RB END ----"));
@@ -231,22 +224,41 @@ void StartupTest::crashMessageNamesTheFilesThatExist()
     QTemporaryDir scratch;
     const QString oldWorkingFolder = QDir::currentPath();
     const QByteArray oldTemporary = qgetenv("TMPDIR");
+    const QByteArray oldStateHome = qgetenv("XDG_STATE_HOME");
     QDir::setCurrent(scratch.path());
     qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(scratch.filePath("state")));
     QVERIFY(openLogFilesWherePossible());
-    const QString folder = logFolder();
-    QVERIFY2(folder.startsWith(scratch.path() + "/quibbet7-logs-"), qPrintable(folder));
+    QString folder = logFolder();
+    QCOMPARE(folder, scratch.filePath("state/quibbet7/logs"));
     QVERIFY(QFile::exists(folder + "/log.dat"));
     QVERIFY(QFile::exists(folder + "/dumped.dat"));
     QCOMPARE(crashMessageText(), QStringLiteral("Ooops, Quibbet 7 crashed! Please, send files '%1/dumped.dat' and "
                                                 "'%1/log.dat' to the Quibbet 7 support team. This will help to find "
                                                 "the reason of this behavior.")
                                      .arg(folder));
+    // A second start uses the same folder: starts do not leave a folder each behind.
+    closeLogFiles();
+    QVERIFY(openLogFilesWherePossible());
+    QCOMPARE(logFolder(), folder);
+    QCOMPARE(QDir(scratch.path()).entryList({ "quibbet7-logs-*" }, QDir::Dirs).size(), 0);
+    // Where the user's state folder cannot be made, a private temporary folder takes the logs.
+    closeLogFiles();
+    QVERIFY(QFile(scratch.filePath("blocked")).open(QIODevice::WriteOnly));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(scratch.filePath("blocked")));
+    QVERIFY(openLogFilesWherePossible());
+    folder = logFolder();
+    QVERIFY2(folder.startsWith(scratch.path() + "/quibbet7-logs-"), qPrintable(folder));
+    QVERIFY(QFile::exists(folder + "/dumped.dat"));
     // And where nothing could be written, it asks for nothing.
     closeLogFiles();
     QVERIFY(crashMessageText().startsWith("Ooops, Quibbet 7 crashed! No crash report could be written"));
     QDir::setCurrent(oldWorkingFolder);
     qputenv("TMPDIR", oldTemporary);
+    if (oldStateHome.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", oldStateHome);
 }
 
 void StartupTest::dataPathKinds_data()

@@ -10,3 +10,8 @@ bool commitSaveFile(QSaveFile& file)
         return false; // the temporary file goes when the object dies
     return file.commit();
 }
+
+int saveErrorCode(const QSaveFile& file)
+{
+    return file.error() != QFileDevice::NoError ? int(file.error()) : int(QFileDevice::WriteError);
+}

@@ -10,4 +10,8 @@ class QSaveFile;
 // file stays as it was, and file.error() / file.errorString() tell why.
 bool commitSaveFile(QSaveFile& file);
 
+// The error code to show for a save that failed. A write that ran out of room part way can fail
+// without the device recording an error; it still counts as a write error, never as "no error".
+int saveErrorCode(const QSaveFile& file);
+
 #endif

@@ -274,7 +274,7 @@ bool IoSystem::savePureTextFile(Page* page, const QString& fileName)
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
         Prompt::warning(nullptr, tr("I/O Error"),
-                        tr("Cannot save file %1.\nError code: ").arg(fileName) + QString::number(int(file.error())));
+                        tr("Cannot save file %1.\nError code: ").arg(fileName) + QString::number(saveErrorCode(file)));
         file.cancelWriting();
         (traceLog << " cannot save txt file").endLine();
         return false;

@@ -232,7 +232,7 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Text)
                          && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
-        const int code = int(file.error());
+        const int code = saveErrorCode(file);
         file.cancelWriting();
         Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
                         tr("Can't save file %1.\nError code: ").arg(fileName) + QString::number(code));
