@@ -942,11 +942,15 @@ void ZnlTest::parserKeepsWhatTheDomKeeps()
         const QDomElement element = node.toElement();
         QCOMPARE(child.element.tagName(), element.tagName());
         QCOMPARE(child.element.text(), element.text());
+        // The child's own attributes come in its list.
         const QDomNamedNodeMap attributes = element.attributes();
-        QCOMPARE(child.element.attributes().count(), attributes.count());
+        QCOMPARE(child.attributes.size(), qsizetype(attributes.count()));
+        const Znl::Attributes listed(child.attributes);
         for (int i = 0; i < attributes.count(); ++i) {
             const QDomAttr attribute = attributes.item(i).toAttr();
-            QCOMPARE(child.element.attribute(attribute.name()), attribute.value());
+            QString value;
+            QVERIFY(listed.find(attribute.name(), &value));
+            QCOMPARE(value, attribute.value());
         }
         QCOMPARE(child.element.childNodes().count(), element.childNodes().count());
     }

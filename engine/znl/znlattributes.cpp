@@ -348,7 +348,13 @@ QFont readFont(const QDomElement& element, const QString& familyName, const QStr
 
 QString readText(const QDomElement& element)
 {
-    if (element.attribute(EncodingAttribute) == Base64Utf16)
+    return readText(element, Attributes(element));
+}
+
+QString readText(const QDomElement& element, const Attributes& attributes)
+{
+    QString encoding;
+    if (attributes.find(EncodingAttribute, &encoding) && encoding == Base64Utf16)
         return decodeUtf16(element.text());
     return element.text();
 }

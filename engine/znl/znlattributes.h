@@ -109,6 +109,9 @@ int readFontSize(const QDomElement& element, const QString& name, int defaultSiz
 
 // The text written by appendText (either form), or the plain text of an element from elsewhere.
 QString readText(const QDomElement& element);
+// The same for an element whose own attributes were read apart from it (a child of the root of
+// a parsed document).
+QString readText(const QDomElement& element, const Attributes& attributes);
 // readText of the first child element of that name; no such child gives an empty text.
 QString readChildText(const QDomElement& parent, const QString& childName);
 

@@ -66,9 +66,13 @@ QDomElement DocumentBuilder::createElement(QStringView name, const AttributeView
         keepText(attributes[i].value);
         const QString attributeName = intern(attributes[i].name);
         const QString value = intern(attributes[i].value);
-        element.setAttribute(attributeName, value);
+        // A DOM attribute is a node of its own, filed in the element's map: for the children of
+        // the root, which hold nearly all attributes of a document, making them took most of
+        // the reading. Their attributes stay in the list alone.
         if (list)
             list->append({ attributeName, value });
+        else
+            element.setAttribute(attributeName, value);
     }
     m_lineLength = 0;
     return element;

@@ -54,7 +54,7 @@ public:
 private:
     QString intern(QStringView text);
     void keepText(QStringView text);
-    // With a list, the attributes also go into it, in document order.
+    // With a list, the attributes go into it, in document order, instead of into the element.
     QDomElement createElement(QStringView name, const AttributeView* attributes, int count,
                               QList<std::pair<QString, QString>>* list = nullptr);
     void finishChild();

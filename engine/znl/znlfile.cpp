@@ -314,11 +314,11 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
             }
             const QString name = element.tagName();
             if (name == TextContents) {
-                steps.push_back({Step::Text, Znl::readText(element), nullptr});
+                steps.push_back({Step::Text, Znl::readText(element, Znl::Attributes(child.attributes)), nullptr});
                 continue;
             }
             if (name == ImageContents) {
-                steps.push_back({Step::Image, Znl::readString(element, ImageLink, NoImageLink), nullptr});
+                steps.push_back({Step::Image, Znl::Attributes(child.attributes).string(ImageLink, NoImageLink), nullptr});
                 continue;
             }
             std::unique_ptr<QGraphicsItem> item(createItem(name));

@@ -61,11 +61,13 @@ struct ParsedDocument
 {
     struct Child
     {
-        QDomElement element;   // null for a node that is no element
+        // Null for a node that is no element. The element carries its name and everything below
+        // it (with their attributes), but not its own attributes: those are in the list.
+        QDomElement element;
         bool isStroke = false; // "pen_line" or "marker_line": the points are below
         QPolygonF points;      // a stroke's "p" children, in order
-        // The element's attributes as they were read, all in one pass, so that an item reads
-        // them from this list instead of looking each one up in the element.
+        // The element's attributes as they were read, all in one pass and in document order;
+        // read them through Znl::Attributes.
         QList<std::pair<QString, QString>> attributes;
     };
 
