@@ -273,21 +273,26 @@ QString ActiveElement::description()
 
 void ActiveElement::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    QDomElement element = document.createElement(QStringLiteral("active_tag"));
-    element.setAttribute(QStringLiteral("category"), activeTagCategoryName(m_category));
-    Znl::writePosition(element, pos());
-    Znl::writeColor(element, QStringLiteral("b_"), m_brush.color());
-    Znl::writeColor(element, QStringLiteral("t_"), defaultTextColor());
-    Znl::appendTextElement(document, element, QStringLiteral("desc"), text(), Znl::TextForm::Cdata);
-    Znl::writeFont(element, QStringLiteral("desc_font"), QStringLiteral("desc_font_size"), m_descFont);
-    Znl::writeString(element, QStringLiteral("author"), m_author);
-    Znl::writeFont(element, QStringLiteral("author_font"), QStringLiteral("author_font_size"),
-                   m_authorFont);
-    Znl::writeYesNo(element, QStringLiteral("show_date"), m_showDate);
-    element.setAttribute(QStringLiteral("date"), m_date.toString(QStringLiteral("dd.MM.yyyy")));
-    element.setAttribute(QStringLiteral("time"), m_time.toString(QStringLiteral("hh:mm:ss")));
-    Znl::writeFont(element, QStringLiteral("date_font"), QStringLiteral("date_font_size"), m_dateFont);
-    parent.appendChild(element);
+    Znl::DomElementOutput out(document, parent);
+    writeElement(out);
+}
+
+bool ActiveElement::writeElement(Znl::ElementOutput& out)
+{
+    out.start(QStringLiteral("active_tag"));
+    out.attribute(u"category", activeTagCategoryName(m_category));
+    Znl::writePosition(out, pos());
+    Znl::writeColor(out, QStringLiteral("b_"), m_brush.color());
+    Znl::writeColor(out, QStringLiteral("t_"), defaultTextColor());
+    out.textElement(QStringLiteral("desc"), text(), Znl::TextForm::Cdata);
+    Znl::writeFont(out, QStringLiteral("desc_font"), QStringLiteral("desc_font_size"), m_descFont);
+    Znl::writeString(out, QStringLiteral("author"), m_author);
+    Znl::writeFont(out, QStringLiteral("author_font"), QStringLiteral("author_font_size"), m_authorFont);
+    Znl::writeYesNo(out, QStringLiteral("show_date"), m_showDate);
+    out.attribute(u"date", m_date.toString(QStringLiteral("dd.MM.yyyy")));
+    out.attribute(u"time", m_time.toString(QStringLiteral("hh:mm:ss")));
+    Znl::writeFont(out, QStringLiteral("date_font"), QStringLiteral("date_font_size"), m_dateFont);
+    return true;
 }
 
 void ActiveElement::loadFromXml(const QDomElement& element, const QPointF& point)
