@@ -14,6 +14,7 @@
 #include "annotations/rectangleann.h"
 #include "tavrin.h"
 #include "testsupport.h"
+#include "../fuzz/znlfuzzharness.h"
 #include "annotations/textboxann.h"
 #include "znl/znlattributes.h"
 #include "znl/znlstream.h"
@@ -298,6 +299,8 @@ private slots:
     void parserKeepsWhatTheDomKeeps_data();
     void parserKeepsWhatTheDomKeeps();
     void writerLaysOutLikeTheDom();
+    void streamedElementsMatchTheirDomElements_data();
+    void streamedElementsMatchTheirDomElements();
     void writerRefusesWhatWouldNotReadBack_data();
     void writerRefusesWhatWouldNotReadBack();
 
@@ -1000,6 +1003,83 @@ void ZnlTest::writerLaysOutLikeTheDom()
     QVERIFY(points.ok());
     QCOMPARE(QString::fromUtf8(points.toUtf8()),
              QString("  <pen_line w=\"2\">\n    <p x=\"1.5\" y=\"-0.1\"/>\n    <p x=\"1e+20\" y=\"3\"/>\n  </pen_line>\n"));
+}
+
+void ZnlTest::streamedElementsMatchTheirDomElements_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("markup") << QStringLiteral("a & b < c > d \"q\" 'a' ]]> end &amp;");
+    QTest::newRow("line ends and tabs") << QStringLiteral("tab\there\nline\r\nreturn\rend");
+    QTest::newRow("beyond ASCII") << QStringLiteral("Zażółć — ∑ 😀 中文");
+}
+
+// A save streams every element into the text without building DOM nodes; an item's saveToXml
+// builds the same element in a DOM. With the value in every attribute and text that holds
+// free text, both read back alike, and so does the whole page.
+void ZnlTest::streamedElementsMatchTheirDomElements()
+{
+    QFETCH(QString, value);
+    const auto described = [](const QByteArray& bytes) {
+        QDomDocument document;
+        QString text;
+        if (document.setContent(bytes))
+            ZnlFuzz::describeNode(document.documentElement(), text);
+        return text;
+    };
+
+    page->setFileType(value);
+    addOneOfEveryKind(*page);
+    const QList<QGraphicsItem*> items = annotationsOf(*page);
+    for (QGraphicsItem* item : items) {
+        if (auto* box = qgraphicsitem_cast<TextBoxAnn*>(item)) {
+            box->setFont(QFont(value, 11));
+            box->setPlainText(value);
+        } else if (auto* tag = qgraphicsitem_cast<ActiveElement*>(item)) {
+            tag->setAuthor(value);
+            tag->setText(value);
+        }
+    }
+    for (QGraphicsItem* item : items) {
+        Annotation* annotation = Annotation::fromItem(item);
+        Znl::DocumentWriter streamed;
+        Znl::StreamedElement element(streamed, 0);
+        QVERIFY(annotation->writeElement(element));
+        element.finish();
+        QDomDocument document;
+        QDomElement holder = document.createElement(QStringLiteral("holder"));
+        annotation->saveToXml(document, holder);
+        QCOMPARE(holder.childNodes().count(), 1);
+        Znl::DocumentWriter fromDom;
+        fromDom.writeNode(holder.firstChild(), 0);
+        QVERIFY(streamed.ok());
+        QVERIFY(fromDom.ok());
+        const QString text = described(streamed.toUtf8());
+        QVERIFY2(!text.isEmpty(), streamed.toUtf8().constData());
+        QCOMPARE(text, described(fromDom.toUtf8()));
+    }
+    // The page's text element, in either form.
+    for (Znl::TextForm form : {Znl::TextForm::Cdata, Znl::TextForm::TextNode}) {
+        Znl::DocumentWriter streamed;
+        streamed.writeTextElement(QStringLiteral("text_contents"), value, form, 0);
+        QDomDocument document;
+        QDomElement holder = document.createElement(QStringLiteral("holder"));
+        Znl::appendTextElement(document, holder, QStringLiteral("text_contents"), value, form);
+        Znl::DocumentWriter fromDom;
+        fromDom.writeNode(holder.firstChild(), 0);
+        QVERIFY(streamed.ok());
+        QCOMPARE(described(streamed.toUtf8()), described(fromDom.toUtf8()));
+        QDomDocument back;
+        QVERIFY(back.setContent(streamed.toUtf8()));
+        QCOMPARE(Znl::readText(back.documentElement()), value);
+    }
+
+    const QStringList before = valuesOf(*page);
+    PromptRecorder prompts;
+    const std::unique_ptr<Page> reloaded = saveAndReload("odd.znl");
+    QVERIFY(reloaded);
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(valuesOf(*reloaded), before);
+    QCOMPARE(reloaded->fileType(), value);
 }
 
 void ZnlTest::writerRefusesWhatWouldNotReadBack_data()
