@@ -28,7 +28,11 @@
 
 #include <QProgressBar>
 
+#include <QRandomGenerator>
+
+#include <charconv>
 #include <csignal>
+#include <limits>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -299,6 +303,7 @@ private slots:
     void parserKeepsWhatTheDomKeeps_data();
     void parserKeepsWhatTheDomKeeps();
     void writerLaysOutLikeTheDom();
+    void numbersAreWrittenInTheShortestForm();
     void streamedElementsMatchTheirDomElements_data();
     void streamedElementsMatchTheirDomElements();
     void writerRefusesWhatWouldNotReadBack_data();
@@ -1003,6 +1008,41 @@ void ZnlTest::writerLaysOutLikeTheDom()
     QVERIFY(points.ok());
     QCOMPARE(QString::fromUtf8(points.toUtf8()),
              QString("  <pen_line w=\"2\">\n    <p x=\"1.5\" y=\"-0.1\"/>\n    <p x=\"1e+20\" y=\"3\"/>\n  </pen_line>\n"));
+}
+
+// Coordinates are written as std::to_chars writes the shortest form of a double; whole numbers
+// and simple binary fractions take a quicker way that must give the same text.
+void ZnlTest::numbersAreWrittenInTheShortestForm()
+{
+    QList<double> values = { 0.0, -0.0, 1.0, -1.0, 0.5, 0.00390625, -0.00390625, 99999.99609375,
+                             -99999.99609375, 100000.0, 99999.999, 1e5 + 0.5, 10000.0, 20000.0,
+                             12345.671875, 0.1, -0.1, 1.0 / 512, 1.0 / 3, 1e20, -1e-7, 3.4e38,
+                             std::numeric_limits<double>::denorm_min(), 1e300,
+                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN() };
+    QRandomGenerator random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int units = random.bounded(-(1 << 26), 1 << 26); // multiples of 1/256 around the limit
+        values.append(units / 256.0);
+        values.append(units / 1024.0);
+        values.append(random.generateDouble() * 200000.0 - 100000.0);
+    }
+    QPolygonF points;
+    for (double value : values)
+        points.append(QPointF(value, 0));
+    Znl::DocumentWriter writer;
+    QDomDocument document;
+    writer.writeElementWithPoints(document.createElement(QStringLiteral("pen_line")), points, 0);
+    QVERIFY(writer.ok());
+    const QList<QByteArray> lines = writer.toUtf8().split('\n');
+    QCOMPARE(lines.size(), values.size() + 3);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        char expected[64];
+        const auto result = std::to_chars(expected, expected + sizeof expected, values.at(i));
+        const QByteArray line = lines.at(i + 1);
+        const qsizetype from = line.indexOf("x=\"") + 3;
+        QCOMPARE(line.mid(from, line.indexOf('"', from) - from), QByteArray(expected, result.ptr - expected));
+    }
 }
 
 void ZnlTest::streamedElementsMatchTheirDomElements_data()

@@ -7,6 +7,7 @@
 #include <QDomNamedNodeMap>
 #include <QLocale>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -35,11 +36,54 @@ bool isNameChar(QChar c)
 // Longest text of a double from std::to_chars in its shortest form ("-2.2250738585072014e-308").
 constexpr qsizetype MaxNumberLength = 32;
 
+// Whole numbers and multiples of 1/256 below this size are written by putSimpleNumber.
+constexpr double SimpleNumberLimit = 100000.0;
+constexpr int SimpleFractionBits = 8;
+
+// The number, when it is a multiple of 1/256 of magnitude below 100000 (whole coordinates, and
+// those a view at a simple zoom factor gives), written in fixed notation with its exact decimal
+// fraction: "12", "-3.125", "0.00390625". Such a decimal is the shortest that reads back as the
+// value (a shorter one lies farther from it than a double's spacing there) and no longer than the
+// scientific form, so it is what std::to_chars writes, without its general algorithm. Null for
+// any other number.
+char* putSimpleNumber(char* out, double value)
+{
+    if (!(std::fabs(value) < SimpleNumberLimit))
+        return nullptr; // large, infinite or not a number
+    const double scaled = value * double(1 << SimpleFractionBits);
+    const auto units = static_cast<long long>(scaled);
+    if (double(units) != scaled)
+        return nullptr;
+    if (std::signbit(value))
+        *out++ = '-'; // "-0" too, as std::to_chars writes it
+    const unsigned long long magnitude = static_cast<unsigned long long>(units < 0 ? -units : units);
+    out = std::to_chars(out, out + 8, magnitude >> SimpleFractionBits).ptr;
+    unsigned long long fraction = magnitude & ((1u << SimpleFractionBits) - 1);
+    if (fraction != 0) {
+        // fraction / 256 as eight decimal places: fraction * 5^8 / 10^8.
+        fraction *= 390625u;
+        char digits[SimpleFractionBits];
+        for (int i = SimpleFractionBits - 1; i >= 0; --i) {
+            digits[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        int length = SimpleFractionBits;
+        while (digits[length - 1] == '0')
+            --length;
+        *out++ = '.';
+        std::memcpy(out, digits, size_t(length));
+        out += length;
+    }
+    return out;
+}
+
 // A number in the shortest decimal form that reads back as the same value ("12", "-0.5",
 // "1e+20"), at `out`; returns the end. Documents hold hundreds of thousands of numbers, so this
 // goes without the toolkit's locale-aware formatting.
 char* putNumber(char* out, double value)
 {
+    if (char* end = putSimpleNumber(out, value))
+        return end;
     const std::to_chars_result result = std::to_chars(out, out + MaxNumberLength, value);
     if (result.ec == std::errc())
         return result.ptr;
