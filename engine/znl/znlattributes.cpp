@@ -91,6 +91,11 @@ QString decodeUtf16(const QString& encoded)
 
 int parseInt(const QString& text)
 {
+    return parseInt(QStringView(text));
+}
+
+int parseInt(QStringView text)
+{
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     return ok ? value : 0;
@@ -177,50 +182,65 @@ Attributes::Attributes(const QDomElement& element) : m_element(element) {}
 
 Attributes::Attributes(List list) : m_list(std::move(list)), m_listed(true) {}
 
-bool Attributes::find(const QString& name, QString* value) const
+// The stored value of the attribute, without a copy: a document's reader shares its strings
+// between the elements it reads (and with its own thread), and a copy of each value looked up
+// costs two atomic operations on a shared count.
+const QString* Attributes::value(const QString& name) const
 {
     if (!m_listed) {
         const QDomAttr attribute = m_element.attributeNode(name);
         if (attribute.isNull())
-            return false;
-        *value = attribute.value();
-        return true;
+            return nullptr;
+        m_lookedUp = attribute.value();
+        return &m_lookedUp;
     }
     // From the end: of two attributes of one name, the element keeps the last.
     for (qsizetype i = m_list.size() - 1; i >= 0; --i) {
-        if (m_list.at(i).first == name) {
-            *value = m_list.at(i).second;
-            return true;
-        }
+        if (m_list.at(i).first == name)
+            return &m_list.at(i).second;
     }
-    return false;
+    return nullptr;
+}
+
+const QString* Attributes::value(const QString& prefix, QLatin1StringView suffix) const
+{
+    if (!m_listed)
+        return value(prefix + suffix);
+    const qsizetype size = prefix.size() + suffix.size();
+    for (qsizetype i = m_list.size() - 1; i >= 0; --i) {
+        const QString& name = m_list.at(i).first;
+        if (name.size() == size && name.startsWith(prefix) && QStringView(name).sliced(prefix.size()) == suffix)
+            return &m_list.at(i).second;
+    }
+    return nullptr;
+}
+
+bool Attributes::find(const QString& name, QString* value) const
+{
+    const QString* found = this->value(name);
+    if (found)
+        *value = *found;
+    return found != nullptr;
 }
 
 bool Attributes::find(const QString& prefix, QLatin1StringView suffix, QString* value) const
 {
-    if (!m_listed)
-        return find(prefix + suffix, value);
-    const qsizetype size = prefix.size() + suffix.size();
-    for (qsizetype i = m_list.size() - 1; i >= 0; --i) {
-        const QString& name = m_list.at(i).first;
-        if (name.size() == size && name.startsWith(prefix) && QStringView(name).sliced(prefix.size()) == suffix) {
-            *value = m_list.at(i).second;
-            return true;
-        }
-    }
-    return false;
+    const QString* found = this->value(prefix, suffix);
+    if (found)
+        *value = *found;
+    return found != nullptr;
 }
 
 QString Attributes::string(const QString& name, const QString& defaultValue) const
 {
-    QString value;
-    return find(name, &value) ? value.trimmed() : defaultValue.trimmed();
+    const QString* found = value(name);
+    return found ? found->trimmed() : defaultValue.trimmed();
 }
 
 int Attributes::integer(const QString& name, int defaultValue) const
 {
-    QString value;
-    return find(name, &value) ? parseInt(value) : defaultValue;
+    const QString* found = value(name);
+    return found ? parseInt(QStringView(*found)) : defaultValue;
 }
 
 int Attributes::boundedInt(const QString& name, int defaultValue, int minimum, int maximum) const
@@ -230,20 +250,20 @@ int Attributes::boundedInt(const QString& name, int defaultValue, int minimum, i
 
 double Attributes::coordinate(const QString& name, double defaultValue) const
 {
-    QString value;
-    return find(name, &value) ? parseCoordinate(value) : defaultValue;
+    const QString* found = value(name);
+    return found ? parseCoordinate(QStringView(*found)) : defaultValue;
 }
 
 bool Attributes::yesNo(const QString& name, bool defaultValue) const
 {
-    QString value;
-    return find(name, &value) ? value.trimmed() == QLatin1String("yes") : defaultValue;
+    const QString* found = value(name);
+    return found ? QStringView(*found).trimmed() == QLatin1String("yes") : defaultValue;
 }
 
 int Attributes::boundedComponent(const QString& prefix, QLatin1StringView suffix, int defaultValue) const
 {
-    QString value;
-    return qBound(0, find(prefix, suffix, &value) ? parseInt(value) : defaultValue, 255);
+    const QString* found = value(prefix, suffix);
+    return qBound(0, found ? parseInt(QStringView(*found)) : defaultValue, 255);
 }
 
 QColor Attributes::color(const QString& prefix) const

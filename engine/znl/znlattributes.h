@@ -38,6 +38,7 @@ constexpr int MaxStrokePoints = 100000;
 
 // Decimal integer (base 10); anything else gives 0.
 int parseInt(const QString& text);
+int parseInt(QStringView text);
 // Single-precision number as the format stores coordinates; text that does not convert, "nan",
 // "inf" and numbers out of float range give 0; the result is clamped to +-CoordinateLimit.
 double parseCoordinate(const QString& text);
@@ -76,8 +77,12 @@ public:
 
 private:
     int boundedComponent(const QString& prefix, QLatin1StringView suffix, int defaultValue) const;
+    // The value of that name, null when there is none; valid until the next look-up.
+    const QString* value(const QString& name) const;
+    const QString* value(const QString& prefix, QLatin1StringView suffix) const;
 
     mutable QDomElement m_element; // looked up in when there is no list
+    mutable QString m_lookedUp;    // the value last looked up in the element
     List m_list;
     bool m_listed = false;
 };

@@ -480,7 +480,11 @@ public:
     explicit WholeDocumentSink(ParsedDocument* parsed) : m_parsed(parsed) {}
     QDomDocument& document() override { return m_parsed->document; }
     void rootRead(const QDomElement& root) override { m_parsed->root = root; }
-    void childRead(ParsedDocument::Child&& child) override { m_parsed->children.append(std::move(child)); }
+    bool childRead(ParsedDocument::Child&& child) override
+    {
+        m_parsed->children.append(std::move(child));
+        return false;
+    }
 
 private:
     ParsedDocument* m_parsed;
