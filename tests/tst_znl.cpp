@@ -1133,6 +1133,13 @@ void ZnlTest::writerRefusesWhatWouldNotReadBack_data()
     QTest::newRow("text with pair") << "text" << QStringLiteral("😀 & <") << true;
     QTest::newRow("attribute with line ends") << "attribute" << QStringLiteral("a\nb\r\tc\"") << true;
     QTest::newRow("attribute with U+FFFF") << "attribute" << QString(QChar(0xFFFF)) << false;
+    // Long values are written a stretch of 16384 units at a time: pairs (the first stretch ends
+    // inside one here) and references across the stretches.
+    const QString mixed = QStringLiteral("xy") + QStringLiteral("a😀&é\"<]]>\n\t").repeated(5000) + QStringLiteral("😀");
+    QTest::newRow("long text") << "text" << mixed << true;
+    QTest::newRow("long attribute") << "attribute" << mixed << true;
+    QTest::newRow("long CDATA") << "cdata" << QString(mixed).remove(QStringLiteral("]]>")) << true;
+    QTest::newRow("long text, lone surrogate at the end") << "text" << mixed + QChar(0xD83D) << false;
     QTest::newRow("CDATA with terminator") << "cdata" << QStringLiteral("a]]>b") << false;
     QTest::newRow("CDATA with escape") << "cdata" << QStringLiteral("a\x1b[0m") << false;
     QTest::newRow("CDATA plain") << "cdata" << QStringLiteral("a]]b > c") << true;

@@ -163,9 +163,18 @@ void DocumentWriter::writeEscaped(QStringView text, Escape escape)
     const bool inAttribute = escape == Escape::Attribute;
     const char16_t* chars = text.utf16();
     const qsizetype n = text.size();
-    // At most six bytes per unit ("&quot;"); a character of two units takes four.
-    char* out = room(6 * n);
+    // Room for a stretch at a time: at most six bytes per unit ("&quot;"; a character of two
+    // units takes four), and a page's text may run to many megabytes.
+    constexpr qsizetype Stretch = 16384;
+    qsizetype stretchEnd = 0;
+    char* out = nullptr;
     for (qsizetype i = 0; i < n; ++i) {
+        if (i >= stretchEnd) {
+            if (out)
+                commit(out);
+            stretchEnd = qMin(n, i + Stretch);
+            out = room(6 * (stretchEnd - i));
+        }
         const char16_t c = chars[i];
         if (c < 0x80 && escape == Escape::None) {
             if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
@@ -231,7 +240,8 @@ void DocumentWriter::writeEscaped(QStringView text, Escape escape)
             *out++ = char(0x80 | (c & 0x3F));
         }
     }
-    commit(out);
+    if (out)
+        commit(out);
 }
 
 void DocumentWriter::writeAttribute(QStringView name, QStringView value)
