@@ -83,8 +83,9 @@ inline Outcome runInput(const QByteArray& bytes, const QString& folder)
 }
 
 // A parsed document as text that two parses of one input must agree on: the elements with their
-// attributes in name order (the order of a DOM's attribute map is not stable), texts and CDATA
-// sections, strokes with their points, and the places of other nodes.
+// attributes in name order (the order of a DOM's attribute map is not stable), the attribute
+// lists of the root's children in document order, texts and CDATA sections, strokes with their
+// points, and the places of other nodes.
 inline void describeNode(const QDomNode& node, QString& out)
 {
     if (node.isElement()) {
@@ -121,6 +122,10 @@ inline QString describe(const Znl::ParsedDocument& parsed)
             continue;
         }
         describeNode(child.element, out);
+        // A child's own attributes are read into its list, in document order.
+        out += QLatin1String(" attributes:");
+        for (const auto& [name, value] : child.attributes)
+            out += QLatin1Char(' ') + name + QLatin1String("=[") + value + QLatin1Char(']');
         if (child.isStroke) {
             out += QLatin1String(" points:");
             for (const QPointF& point : child.points)

@@ -28,6 +28,8 @@ private slots:
     void categoryNamesAndFallback_data();
     void categoryNamesAndFallback();
     void elementDefaults();
+    void datesAndTimesReadAsTheToolkitReadsThem_data();
+    void datesAndTimesReadAsTheToolkitReadsThem();
     void descriptionIsNeverTakenAsHtml();
     void ctrlClickAndDoubleClickOpenDialog();
 };
@@ -343,6 +345,36 @@ void ActiveElementTest::elementDefaults()
     QCOMPARE(tag->defaultTextColor(), QColor(0, 0, 0, 255));
     // No background stored: black, which is not the category's fill, so the outline follows it.
     QCOMPARE(tag->brush().color(), QColor(0, 0, 0, 120));
+}
+
+void ActiveElementTest::datesAndTimesReadAsTheToolkitReadsThem_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("as written") << "01.05.2024" << "12:00:00";
+    QTest::newRow("ends of the ranges") << "31.12.9999" << "23:59:59";
+    QTest::newRow("leap day") << "29.02.2024" << "00:00:00";
+    QTest::newRow("no such day") << "29.02.2023" << "24:00:00";
+    QTest::newRow("day and month too large") << "32.13.2024" << "12:60:00";
+    QTest::newRow("zeros") << "00.00.0000" << "12:00:60";
+    QTest::newRow("year before 1000") << "05.06.0999" << "07:08:09";
+    QTest::newRow("single digits") << "1.5.2024" << "1:2:3";
+    QTest::newRow("surrounded by blanks") << " 01.05.2024 " << " 12:00:00 ";
+    QTest::newRow("other separators") << "01/05/2024" << "12.00.00";
+    QTest::newRow("signs and letters") << "+1.05.2024" << "ab:cd:ef";
+    QTest::newRow("empty") << "" << "";
+}
+
+// Dates and times in the form a file holds are read without the toolkit's format parser; every
+// text must still give what the toolkit gives for the format.
+void ActiveElementTest::datesAndTimesReadAsTheToolkitReadsThem()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    auto tag = loadedFrom<ActiveElement>(
+        QStringLiteral("<active_tag date=\"%1\" time=\"%2\"/>").arg(date, time));
+    QCOMPARE(tag->date(), QDate::fromString(date.trimmed(), QStringLiteral("dd.MM.yyyy")));
+    QCOMPARE(tag->time(), QTime::fromString(time.trimmed(), QStringLiteral("hh:mm:ss")));
 }
 
 void ActiveElementTest::descriptionIsNeverTakenAsHtml()

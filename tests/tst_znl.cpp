@@ -14,6 +14,7 @@
 #include "annotations/rectangleann.h"
 #include "tavrin.h"
 #include "testsupport.h"
+#include "../fuzz/znlfuzzharness.h"
 #include "annotations/textboxann.h"
 #include "znl/znlattributes.h"
 #include "znl/znlstream.h"
@@ -27,7 +28,11 @@
 
 #include <QProgressBar>
 
+#include <QRandomGenerator>
+
+#include <charconv>
 #include <csignal>
+#include <limits>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -298,6 +303,9 @@ private slots:
     void parserKeepsWhatTheDomKeeps_data();
     void parserKeepsWhatTheDomKeeps();
     void writerLaysOutLikeTheDom();
+    void numbersAreWrittenInTheShortestForm();
+    void streamedElementsMatchTheirDomElements_data();
+    void streamedElementsMatchTheirDomElements();
     void writerRefusesWhatWouldNotReadBack_data();
     void writerRefusesWhatWouldNotReadBack();
 
@@ -942,11 +950,15 @@ void ZnlTest::parserKeepsWhatTheDomKeeps()
         const QDomElement element = node.toElement();
         QCOMPARE(child.element.tagName(), element.tagName());
         QCOMPARE(child.element.text(), element.text());
+        // The child's own attributes come in its list.
         const QDomNamedNodeMap attributes = element.attributes();
-        QCOMPARE(child.element.attributes().count(), attributes.count());
+        QCOMPARE(child.attributes.size(), qsizetype(attributes.count()));
+        const Znl::Attributes listed(child.attributes);
         for (int i = 0; i < attributes.count(); ++i) {
             const QDomAttr attribute = attributes.item(i).toAttr();
-            QCOMPARE(child.element.attribute(attribute.name()), attribute.value());
+            QString value;
+            QVERIFY(listed.find(attribute.name(), &value));
+            QCOMPARE(value, attribute.value());
         }
         QCOMPARE(child.element.childNodes().count(), element.childNodes().count());
     }
@@ -998,6 +1010,118 @@ void ZnlTest::writerLaysOutLikeTheDom()
              QString("  <pen_line w=\"2\">\n    <p x=\"1.5\" y=\"-0.1\"/>\n    <p x=\"1e+20\" y=\"3\"/>\n  </pen_line>\n"));
 }
 
+// Coordinates are written as std::to_chars writes the shortest form of a double; whole numbers
+// and simple binary fractions take a quicker way that must give the same text.
+void ZnlTest::numbersAreWrittenInTheShortestForm()
+{
+    QList<double> values = { 0.0, -0.0, 1.0, -1.0, 0.5, 0.00390625, -0.00390625, 99999.99609375,
+                             -99999.99609375, 100000.0, 99999.999, 1e5 + 0.5, 10000.0, 20000.0,
+                             12345.671875, 0.1, -0.1, 1.0 / 512, 1.0 / 3, 1e20, -1e-7, 3.4e38,
+                             std::numeric_limits<double>::denorm_min(), 1e300,
+                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN() };
+    QRandomGenerator random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int units = random.bounded(-(1 << 26), 1 << 26); // multiples of 1/256 around the limit
+        values.append(units / 256.0);
+        values.append(units / 1024.0);
+        values.append(random.generateDouble() * 200000.0 - 100000.0);
+    }
+    QPolygonF points;
+    for (double value : values)
+        points.append(QPointF(value, 0));
+    Znl::DocumentWriter writer;
+    QDomDocument document;
+    writer.writeElementWithPoints(document.createElement(QStringLiteral("pen_line")), points, 0);
+    QVERIFY(writer.ok());
+    const QList<QByteArray> lines = writer.toUtf8().split('\n');
+    QCOMPARE(lines.size(), values.size() + 3);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        char expected[64];
+        const auto result = std::to_chars(expected, expected + sizeof expected, values.at(i));
+        const QByteArray line = lines.at(i + 1);
+        const qsizetype from = line.indexOf("x=\"") + 3;
+        QCOMPARE(line.mid(from, line.indexOf('"', from) - from), QByteArray(expected, result.ptr - expected));
+    }
+}
+
+void ZnlTest::streamedElementsMatchTheirDomElements_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("markup") << QStringLiteral("a & b < c > d \"q\" 'a' ]]> end &amp;");
+    QTest::newRow("line ends and tabs") << QStringLiteral("tab\there\nline\r\nreturn\rend");
+    QTest::newRow("beyond ASCII") << QStringLiteral("Zażółć — ∑ 😀 中文");
+}
+
+// A save streams every element into the text without building DOM nodes; an item's saveToXml
+// builds the same element in a DOM. With the value in every attribute and text that holds
+// free text, both read back alike, and so does the whole page.
+void ZnlTest::streamedElementsMatchTheirDomElements()
+{
+    QFETCH(QString, value);
+    const auto described = [](const QByteArray& bytes) {
+        QDomDocument document;
+        QString text;
+        if (document.setContent(bytes))
+            ZnlFuzz::describeNode(document.documentElement(), text);
+        return text;
+    };
+
+    page->setFileType(value);
+    addOneOfEveryKind(*page);
+    const QList<QGraphicsItem*> items = annotationsOf(*page);
+    for (QGraphicsItem* item : items) {
+        if (auto* box = qgraphicsitem_cast<TextBoxAnn*>(item)) {
+            box->setFont(QFont(value, 11));
+            box->setPlainText(value);
+        } else if (auto* tag = qgraphicsitem_cast<ActiveElement*>(item)) {
+            tag->setAuthor(value);
+            tag->setText(value);
+        }
+    }
+    for (QGraphicsItem* item : items) {
+        Annotation* annotation = Annotation::fromItem(item);
+        Znl::DocumentWriter streamed;
+        Znl::StreamedElement element(streamed, 0);
+        QVERIFY(annotation->writeElement(element));
+        element.finish();
+        QDomDocument document;
+        QDomElement holder = document.createElement(QStringLiteral("holder"));
+        annotation->saveToXml(document, holder);
+        QCOMPARE(holder.childNodes().count(), 1);
+        Znl::DocumentWriter fromDom;
+        fromDom.writeNode(holder.firstChild(), 0);
+        QVERIFY(streamed.ok());
+        QVERIFY(fromDom.ok());
+        const QString text = described(streamed.toUtf8());
+        QVERIFY2(!text.isEmpty(), streamed.toUtf8().constData());
+        QCOMPARE(text, described(fromDom.toUtf8()));
+    }
+    // The page's text element, in either form.
+    for (Znl::TextForm form : {Znl::TextForm::Cdata, Znl::TextForm::TextNode}) {
+        Znl::DocumentWriter streamed;
+        streamed.writeTextElement(QStringLiteral("text_contents"), value, form, 0);
+        QDomDocument document;
+        QDomElement holder = document.createElement(QStringLiteral("holder"));
+        Znl::appendTextElement(document, holder, QStringLiteral("text_contents"), value, form);
+        Znl::DocumentWriter fromDom;
+        fromDom.writeNode(holder.firstChild(), 0);
+        QVERIFY(streamed.ok());
+        QCOMPARE(described(streamed.toUtf8()), described(fromDom.toUtf8()));
+        QDomDocument back;
+        QVERIFY(back.setContent(streamed.toUtf8()));
+        QCOMPARE(Znl::readText(back.documentElement()), value);
+    }
+
+    const QStringList before = valuesOf(*page);
+    PromptRecorder prompts;
+    const std::unique_ptr<Page> reloaded = saveAndReload("odd.znl");
+    QVERIFY(reloaded);
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(valuesOf(*reloaded), before);
+    QCOMPARE(reloaded->fileType(), value);
+}
+
 void ZnlTest::writerRefusesWhatWouldNotReadBack_data()
 {
     QTest::addColumn<QString>("kind");
@@ -1009,6 +1133,13 @@ void ZnlTest::writerRefusesWhatWouldNotReadBack_data()
     QTest::newRow("text with pair") << "text" << QStringLiteral("😀 & <") << true;
     QTest::newRow("attribute with line ends") << "attribute" << QStringLiteral("a\nb\r\tc\"") << true;
     QTest::newRow("attribute with U+FFFF") << "attribute" << QString(QChar(0xFFFF)) << false;
+    // Long values are written a stretch of 16384 units at a time: pairs (the first stretch ends
+    // inside one here) and references across the stretches.
+    const QString mixed = QStringLiteral("xy") + QStringLiteral("a😀&é\"<]]>\n\t").repeated(5000) + QStringLiteral("😀");
+    QTest::newRow("long text") << "text" << mixed << true;
+    QTest::newRow("long attribute") << "attribute" << mixed << true;
+    QTest::newRow("long CDATA") << "cdata" << QString(mixed).remove(QStringLiteral("]]>")) << true;
+    QTest::newRow("long text, lone surrogate at the end") << "text" << mixed + QChar(0xD83D) << false;
     QTest::newRow("CDATA with terminator") << "cdata" << QStringLiteral("a]]>b") << false;
     QTest::newRow("CDATA with escape") << "cdata" << QStringLiteral("a\x1b[0m") << false;
     QTest::newRow("CDATA plain") << "cdata" << QStringLiteral("a]]b > c") << true;

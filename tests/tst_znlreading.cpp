@@ -8,6 +8,7 @@
 #include "annotations/annotation.h"
 #include "pages/iosystem.h"
 #include "pages/page.h"
+#include "znl/znlattributes.h"
 #include "znl/znlbackgroundparse.h"
 #include "znl/znlstream.h"
 
@@ -144,7 +145,8 @@ void ZnlReadingTest::strokePointsAndDeepElements()
     QCOMPARE(parsed.children.size(), 2);
     QVERIFY(parsed.children.at(0).isStroke);
     QCOMPARE(parsed.children.at(0).points, QPolygonF({QPointF(1.5, -2), QPointF(4, 3), QPointF(0, 0)}));
-    QCOMPARE(parsed.children.at(0).element.attribute(QStringLiteral("w")), QStringLiteral("2"));
+    QCOMPARE(Znl::Attributes(parsed.children.at(0).attributes).string(QStringLiteral("w"), QString()),
+             QStringLiteral("2"));
     QString why;
     QVERIFY2(ZnlFuzz::readersAgree(valid, &why), qPrintable(why));
 }

@@ -78,6 +78,47 @@ QFont withFamilyAndSize(QFont font, const Znl::Attributes& attributes, const QSt
     return font;
 }
 
+// The digits of text[from, from + count) as a number, or -1 when one of them is no digit.
+int digitsAt(const QString& text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The toolkit reads a date or time of a format through its general date-format parser, which
+// took half of a tag's reading from a file. A file holds the form the writer gives, with two
+// digits for each field and four for the year: that form, when it names a valid date or time,
+// is read here; any other text goes to the toolkit, so the result is always the toolkit's.
+QDate dateFromText(const QString& text)
+{
+    if (text.size() == 10 && text.at(2) == u'.' && text.at(5) == u'.') {
+        const int day = digitsAt(text, 0, 2);
+        const int month = digitsAt(text, 3, 2);
+        const int year = digitsAt(text, 6, 4);
+        if (day >= 0 && month >= 0 && year > 0 && QDate::isValid(year, month, day))
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+}
+
+QTime timeFromText(const QString& text)
+{
+    if (text.size() == 8 && text.at(2) == u':' && text.at(5) == u':') {
+        const int hours = digitsAt(text, 0, 2);
+        const int minutes = digitsAt(text, 3, 2);
+        const int seconds = digitsAt(text, 6, 2);
+        if (hours >= 0 && minutes >= 0 && seconds >= 0 && QTime::isValid(hours, minutes, seconds))
+            return QTime(hours, minutes, seconds);
+    }
+    return QTime::fromString(text, QStringLiteral("hh:mm:ss"));
+}
+
 } // namespace
 
 QString activeTagCategoryName(int category)
@@ -273,21 +314,26 @@ QString ActiveElement::description()
 
 void ActiveElement::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    QDomElement element = document.createElement(QStringLiteral("active_tag"));
-    element.setAttribute(QStringLiteral("category"), activeTagCategoryName(m_category));
-    Znl::writePosition(element, pos());
-    Znl::writeColor(element, QStringLiteral("b_"), m_brush.color());
-    Znl::writeColor(element, QStringLiteral("t_"), defaultTextColor());
-    Znl::appendTextElement(document, element, QStringLiteral("desc"), text(), Znl::TextForm::Cdata);
-    Znl::writeFont(element, QStringLiteral("desc_font"), QStringLiteral("desc_font_size"), m_descFont);
-    Znl::writeString(element, QStringLiteral("author"), m_author);
-    Znl::writeFont(element, QStringLiteral("author_font"), QStringLiteral("author_font_size"),
-                   m_authorFont);
-    Znl::writeYesNo(element, QStringLiteral("show_date"), m_showDate);
-    element.setAttribute(QStringLiteral("date"), m_date.toString(QStringLiteral("dd.MM.yyyy")));
-    element.setAttribute(QStringLiteral("time"), m_time.toString(QStringLiteral("hh:mm:ss")));
-    Znl::writeFont(element, QStringLiteral("date_font"), QStringLiteral("date_font_size"), m_dateFont);
-    parent.appendChild(element);
+    Znl::DomElementOutput out(document, parent);
+    writeElement(out);
+}
+
+bool ActiveElement::writeElement(Znl::ElementOutput& out)
+{
+    out.start(QStringLiteral("active_tag"));
+    out.attribute(u"category", activeTagCategoryName(m_category));
+    Znl::writePosition(out, pos());
+    Znl::writeColor(out, QStringLiteral("b_"), m_brush.color());
+    Znl::writeColor(out, QStringLiteral("t_"), defaultTextColor());
+    out.textElement(QStringLiteral("desc"), text(), Znl::TextForm::Cdata);
+    Znl::writeFont(out, QStringLiteral("desc_font"), QStringLiteral("desc_font_size"), m_descFont);
+    Znl::writeString(out, QStringLiteral("author"), m_author);
+    Znl::writeFont(out, QStringLiteral("author_font"), QStringLiteral("author_font_size"), m_authorFont);
+    Znl::writeYesNo(out, QStringLiteral("show_date"), m_showDate);
+    out.attribute(u"date", m_date.toString(QStringLiteral("dd.MM.yyyy")));
+    out.attribute(u"time", m_time.toString(QStringLiteral("hh:mm:ss")));
+    Znl::writeFont(out, QStringLiteral("date_font"), QStringLiteral("date_font_size"), m_dateFont);
+    return true;
 }
 
 void ActiveElement::loadFromXml(const QDomElement& element, const QPointF& point)
@@ -323,10 +369,8 @@ void ActiveElement::loadFromXml(const QDomElement& element, const Znl::Attribute
     setAuthorFont(withFamilyAndSize(m_authorFont, attributes, QStringLiteral("author_font"),
                                     QStringLiteral("author_font_size"), QStringLiteral("Arial"), 12));
     m_showDate = attributes.yesNo(QStringLiteral("show_date"), true);
-    m_date = QDate::fromString(attributes.string(QStringLiteral("date"), QStringLiteral("20000101")),
-                               QStringLiteral("dd.MM.yyyy"));
-    m_time = QTime::fromString(attributes.string(QStringLiteral("time"), QStringLiteral("20000101")),
-                               QStringLiteral("hh:mm:ss"));
+    m_date = dateFromText(attributes.string(QStringLiteral("date"), QStringLiteral("20000101")));
+    m_time = timeFromText(attributes.string(QStringLiteral("time"), QStringLiteral("20000101")));
     setDateFont(withFamilyAndSize(m_dateFont, attributes, QStringLiteral("date_font"),
                                   QStringLiteral("date_font_size"), QStringLiteral("Arial"), 12));
     update();

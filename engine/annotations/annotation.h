@@ -7,6 +7,9 @@
 
 class QDomDocument;
 class QDomElement;
+namespace Znl {
+class ElementOutput;
+}
 
 class QPainter;
 
@@ -41,6 +44,15 @@ public:
     virtual QString description() = 0;
     // Appends the item's element to the parent element.
     virtual void saveToXml(QDomDocument& document, QDomElement& parent) = 0;
+    // Writes the item's element (its name, its attributes and what it holds) into the output,
+    // which builds a DOM element or streams the element straight into a file's text; the
+    // annotation classes make saveToXml of it. False, with nothing written, for an item that
+    // writes itself through saveToXml alone.
+    virtual bool writeElement(Znl::ElementOutput& out)
+    {
+        (void)out;
+        return false;
+    }
     // Sets the item from its element; the point is not used by any item.
     virtual void loadFromXml(const QDomElement& element, const QPointF& point) = 0;
     virtual void setAntialiasing(bool on) { m_antialiasing = on; }

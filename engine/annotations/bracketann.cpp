@@ -169,8 +169,14 @@ QString BracketAnn::description()
 
 void BracketAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    LineFields::appendElement(document, parent, QStringLiteral("bracket"), styleName(m_style), *this,
-                              antialiasing());
+    Znl::DomElementOutput out(document, parent);
+    writeElement(out);
+}
+
+bool BracketAnn::writeElement(Znl::ElementOutput& out)
+{
+    LineFields::writeElement(out, QStringLiteral("bracket"), styleName(m_style), *this, antialiasing());
+    return true;
 }
 
 void BracketAnn::loadFromXml(const QDomElement& element, const QPointF& point)

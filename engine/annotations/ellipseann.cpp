@@ -46,9 +46,15 @@ QString EllipseAnn::description()
 
 void EllipseAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    QDomElement element = document.createElement(QStringLiteral("ellipse"));
-    ShapeFields::write(element, *this, rect(), antialiasing());
-    parent.appendChild(element);
+    Znl::DomElementOutput out(document, parent);
+    writeElement(out);
+}
+
+bool EllipseAnn::writeElement(Znl::ElementOutput& out)
+{
+    out.start(QStringLiteral("ellipse"));
+    ShapeFields::write(out, *this, rect(), antialiasing());
+    return true;
 }
 
 void EllipseAnn::loadFromXml(const QDomElement& element, const QPointF& point)

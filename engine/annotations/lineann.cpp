@@ -197,8 +197,14 @@ QString LineAnn::description()
 
 void LineAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    LineFields::appendElement(document, parent, QStringLiteral("line"), styleName(m_style), *this,
-                              antialiasing());
+    Znl::DomElementOutput out(document, parent);
+    writeElement(out);
+}
+
+bool LineAnn::writeElement(Znl::ElementOutput& out)
+{
+    LineFields::writeElement(out, QStringLiteral("line"), styleName(m_style), *this, antialiasing());
+    return true;
 }
 
 void LineAnn::loadFromXml(const QDomElement& element, const QPointF& point)

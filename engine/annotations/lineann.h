@@ -77,6 +77,7 @@ public:
     LineAnn* clone() override;
     QString description() override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
+    bool writeElement(Znl::ElementOutput& out) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
     // The same, with the element's attributes already read (a document's reader reads them in
     // one pass).

@@ -27,7 +27,7 @@ void placeAtStart(QGraphicsLineItem& item)
     item.setPos(line.p1());
 }
 
-void write(QDomElement& element, const QGraphicsLineItem& item, bool antialiasing)
+void write(Znl::ElementOutput& element, const QGraphicsLineItem& item, bool antialiasing)
 {
     Znl::writePosition(element, item.pos());
     Znl::writePen(element, item.pen(), QString(), true);
@@ -40,13 +40,12 @@ void write(QDomElement& element, const QGraphicsLineItem& item, bool antialiasin
     Znl::writeAntialiasing(element, antialiasing);
 }
 
-void appendElement(QDomDocument& document, QDomElement& parent, const QString& elementName,
-                   const QString& styleName, const QGraphicsLineItem& item, bool antialiasing)
+void writeElement(Znl::ElementOutput& element, const QString& elementName, const QString& styleName,
+                  const QGraphicsLineItem& item, bool antialiasing)
 {
-    QDomElement element = document.createElement(elementName);
-    element.setAttribute(QStringLiteral("style"), styleName);
+    element.start(elementName);
+    element.attribute(u"style", styleName);
     write(element, item, antialiasing);
-    parent.appendChild(element);
 }
 
 QPen readPen(const Znl::Attributes& attributes)

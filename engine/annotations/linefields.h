@@ -8,12 +8,11 @@
 #include <QString>
 
 class Annotation;
-class QDomDocument;
-class QDomElement;
 class QGraphicsLineItem;
 class QPen;
 namespace Znl {
 class Attributes;
+class ElementOutput;
 }
 
 // What the line and bracket annotations share: the box of their line, the placement of the line
@@ -30,11 +29,10 @@ void placeAtStart(QGraphicsLineItem& item);
 
 // Writes "pos_x", "pos_y", "w", "pen_style", "red", "green", "blue", "alpha", "x1", "y1",
 // "x2", "y2" and "antialias", in that order.
-void write(QDomElement& element, const QGraphicsLineItem& item, bool antialiasing);
-// Appends to the parent an element of the name with "style" (the style's name) followed by the
-// fields of write.
-void appendElement(QDomDocument& document, QDomElement& parent, const QString& elementName,
-                   const QString& styleName, const QGraphicsLineItem& item, bool antialiasing);
+void write(Znl::ElementOutput& element, const QGraphicsLineItem& item, bool antialiasing);
+// Writes an element of the name with "style" (the style's name) followed by the fields of write.
+void writeElement(Znl::ElementOutput& element, const QString& elementName, const QString& styleName,
+                  const QGraphicsLineItem& item, bool antialiasing);
 // The pen ("w", "pen_style" and the colour), the line, the position and the antialiasing flag
 // of an element.
 QPen readPen(const Znl::Attributes& attributes);

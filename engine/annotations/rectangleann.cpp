@@ -66,10 +66,16 @@ QString RectangleAnn::description()
 
 void RectangleAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    QDomElement element = document.createElement(QStringLiteral("rectangle"));
-    Znl::writeYesNo(element, QStringLiteral("rounded"), m_rounded);
-    ShapeFields::write(element, *this, rect(), antialiasing());
-    parent.appendChild(element);
+    Znl::DomElementOutput out(document, parent);
+    writeElement(out);
+}
+
+bool RectangleAnn::writeElement(Znl::ElementOutput& out)
+{
+    out.start(QStringLiteral("rectangle"));
+    Znl::writeYesNo(out, QStringLiteral("rounded"), m_rounded);
+    ShapeFields::write(out, *this, rect(), antialiasing());
+    return true;
 }
 
 void RectangleAnn::loadFromXml(const QDomElement& element, const QPointF& point)

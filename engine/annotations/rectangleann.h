@@ -40,6 +40,7 @@ public:
     RectangleAnn* clone() override;
     QString description() override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
+    bool writeElement(Znl::ElementOutput& out) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
     // The same, with the element's attributes already read (a document's reader reads them in
     // one pass).

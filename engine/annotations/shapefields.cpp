@@ -13,7 +13,7 @@ QRectF atOrigin(const QRectF& rect)
     return QRectF(0.0, 0.0, rect.width(), rect.height());
 }
 
-void write(QDomElement& element, const QAbstractGraphicsShapeItem& item, const QRectF& rect,
+void write(Znl::ElementOutput& element, const QAbstractGraphicsShapeItem& item, const QRectF& rect,
            bool antialiasing)
 {
     Znl::writePosition(element, item.pos());

@@ -10,6 +10,7 @@ class QDomElement;
 class Annotation;
 namespace Znl {
 class Attributes;
+class ElementOutput;
 }
 
 // What the rectangle and ellipse annotations share: the fields of their ZNL elements
@@ -22,7 +23,7 @@ QRectF atOrigin(const QRectF& rect);
 
 // Writes "pos_x", "pos_y", "w", "pen_style", the pen colour ("p_"), the brush colour ("b_"), "x",
 // "y", "width", "height" and "antialias", in that order.
-void write(QDomElement& element, const QAbstractGraphicsShapeItem& item, const QRectF& rect,
+void write(Znl::ElementOutput& element, const QAbstractGraphicsShapeItem& item, const QRectF& rect,
            bool antialiasing);
 // Reads those fields into the item: a pen of the colour, width and style, a solid brush of the
 // colour, and the position; returns the rectangle (normalised, so a negative size from a

@@ -95,14 +95,6 @@ void StrokeItem::copyInto(StrokeItem* copy) const
     AnnotationSupport::makeMovableAndSelectable(copy);
 }
 
-QDomElement StrokeItem::createElement(QDomDocument& document) const
-{
-    QDomElement element = document.createElement(elementName());
-    Znl::writePen(element, pen(), QString(), false);
-    Znl::writePosition(element, pos());
-    Znl::writeAntialiasing(element, m_antialiasing);
-    return element;
-}
 
 QPolygonF StrokeItem::storedPoints() const
 {
@@ -117,14 +109,18 @@ QPolygonF StrokeItem::storedPoints() const
 
 void StrokeItem::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    QDomElement element = createElement(document);
-    for (const QPointF& point : storedPoints()) {
-        QDomElement p = document.createElement(QStringLiteral("p"));
-        Znl::writeCoordinate(p, QStringLiteral("x"), point.x());
-        Znl::writeCoordinate(p, QStringLiteral("y"), point.y());
-        element.appendChild(p);
-    }
-    parent.appendChild(element);
+    Znl::DomElementOutput out(document, parent);
+    writeElement(out);
+}
+
+bool StrokeItem::writeElement(Znl::ElementOutput& out)
+{
+    out.start(elementName());
+    Znl::writePen(out, pen(), QString(), false);
+    Znl::writePosition(out, pos());
+    Znl::writeAntialiasing(out, m_antialiasing);
+    out.points(storedPoints());
+    return true;
 }
 
 QPolygonF StrokeItem::readPoints(const QDomElement& element)

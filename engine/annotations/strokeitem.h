@@ -36,12 +36,10 @@ public:
 
     void drawPreview(QPainter* painter) override;
     void saveToXml(QDomDocument& document, QDomElement& parent) override;
+    bool writeElement(Znl::ElementOutput& out) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
 
-    // The element in two parts, for the file layer, which streams the points of long strokes
-    // itself: the element with every attribute but no points, and the points as the element
-    // stores them ("p" children with "x" and "y"), in order.
-    QDomElement createElement(QDomDocument& document) const;
+    // The points as the element stores them ("p" children with "x" and "y"), in order.
     QPolygonF storedPoints() const;
     // Sets the stroke from the element's attributes and the given points (at most
     // Znl::MaxStrokePoints of them are kept); loadFromXml does this with the element's points.

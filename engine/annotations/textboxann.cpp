@@ -36,12 +36,18 @@ QString TextBoxAnn::description()
 
 void TextBoxAnn::saveToXml(QDomDocument& document, QDomElement& parent)
 {
-    QDomElement element = document.createElement(QStringLiteral("text_box"));
-    Znl::writePosition(element, pos());
-    Znl::writeFont(element, QStringLiteral("font_family"), QStringLiteral("font_size"), font());
-    Znl::writeColor(element, QString(), defaultTextColor());
-    Znl::appendTextElement(document, element, QStringLiteral("txt"), plainText(), Znl::TextForm::TextNode);
-    parent.appendChild(element);
+    Znl::DomElementOutput out(document, parent);
+    writeElement(out);
+}
+
+bool TextBoxAnn::writeElement(Znl::ElementOutput& out)
+{
+    out.start(QStringLiteral("text_box"));
+    Znl::writePosition(out, pos());
+    Znl::writeFont(out, QStringLiteral("font_family"), QStringLiteral("font_size"), font());
+    Znl::writeColor(out, QString(), defaultTextColor());
+    out.textElement(QStringLiteral("txt"), plainText(), Znl::TextForm::TextNode);
+    return true;
 }
 
 void TextBoxAnn::loadFromXml(const QDomElement& element, const QPointF& point)

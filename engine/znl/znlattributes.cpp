@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGraphicsItem>
 #include <QLocale>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <charconv>
@@ -89,6 +90,11 @@ QString decodeUtf16(const QString& encoded)
 } // namespace
 
 int parseInt(const QString& text)
+{
+    return parseInt(QStringView(text));
+}
+
+int parseInt(QStringView text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
@@ -176,50 +182,65 @@ Attributes::Attributes(const QDomElement& element) : m_element(element) {}
 
 Attributes::Attributes(List list) : m_list(std::move(list)), m_listed(true) {}
 
-bool Attributes::find(const QString& name, QString* value) const
+// The stored value of the attribute, without a copy: a document's reader shares its strings
+// between the elements it reads (and with its own thread), and a copy of each value looked up
+// costs two atomic operations on a shared count.
+const QString* Attributes::value(const QString& name) const
 {
     if (!m_listed) {
         const QDomAttr attribute = m_element.attributeNode(name);
         if (attribute.isNull())
-            return false;
-        *value = attribute.value();
-        return true;
+            return nullptr;
+        m_lookedUp = attribute.value();
+        return &m_lookedUp;
     }
     // From the end: of two attributes of one name, the element keeps the last.
     for (qsizetype i = m_list.size() - 1; i >= 0; --i) {
-        if (m_list.at(i).first == name) {
-            *value = m_list.at(i).second;
-            return true;
-        }
+        if (m_list.at(i).first == name)
+            return &m_list.at(i).second;
     }
-    return false;
+    return nullptr;
+}
+
+const QString* Attributes::value(const QString& prefix, QLatin1StringView suffix) const
+{
+    if (!m_listed)
+        return value(prefix + suffix);
+    const qsizetype size = prefix.size() + suffix.size();
+    for (qsizetype i = m_list.size() - 1; i >= 0; --i) {
+        const QString& name = m_list.at(i).first;
+        if (name.size() == size && name.startsWith(prefix) && QStringView(name).sliced(prefix.size()) == suffix)
+            return &m_list.at(i).second;
+    }
+    return nullptr;
+}
+
+bool Attributes::find(const QString& name, QString* value) const
+{
+    const QString* found = this->value(name);
+    if (found)
+        *value = *found;
+    return found != nullptr;
 }
 
 bool Attributes::find(const QString& prefix, QLatin1StringView suffix, QString* value) const
 {
-    if (!m_listed)
-        return find(prefix + suffix, value);
-    const qsizetype size = prefix.size() + suffix.size();
-    for (qsizetype i = m_list.size() - 1; i >= 0; --i) {
-        const QString& name = m_list.at(i).first;
-        if (name.size() == size && name.startsWith(prefix) && QStringView(name).sliced(prefix.size()) == suffix) {
-            *value = m_list.at(i).second;
-            return true;
-        }
-    }
-    return false;
+    const QString* found = this->value(prefix, suffix);
+    if (found)
+        *value = *found;
+    return found != nullptr;
 }
 
 QString Attributes::string(const QString& name, const QString& defaultValue) const
 {
-    QString value;
-    return find(name, &value) ? value.trimmed() : defaultValue.trimmed();
+    const QString* found = value(name);
+    return found ? found->trimmed() : defaultValue.trimmed();
 }
 
 int Attributes::integer(const QString& name, int defaultValue) const
 {
-    QString value;
-    return find(name, &value) ? parseInt(value) : defaultValue;
+    const QString* found = value(name);
+    return found ? parseInt(QStringView(*found)) : defaultValue;
 }
 
 int Attributes::boundedInt(const QString& name, int defaultValue, int minimum, int maximum) const
@@ -229,20 +250,20 @@ int Attributes::boundedInt(const QString& name, int defaultValue, int minimum, i
 
 double Attributes::coordinate(const QString& name, double defaultValue) const
 {
-    QString value;
-    return find(name, &value) ? parseCoordinate(value) : defaultValue;
+    const QString* found = value(name);
+    return found ? parseCoordinate(QStringView(*found)) : defaultValue;
 }
 
 bool Attributes::yesNo(const QString& name, bool defaultValue) const
 {
-    QString value;
-    return find(name, &value) ? value.trimmed() == QLatin1String("yes") : defaultValue;
+    const QString* found = value(name);
+    return found ? QStringView(*found).trimmed() == QLatin1String("yes") : defaultValue;
 }
 
 int Attributes::boundedComponent(const QString& prefix, QLatin1StringView suffix, int defaultValue) const
 {
-    QString value;
-    return qBound(0, find(prefix, suffix, &value) ? parseInt(value) : defaultValue, 255);
+    const QString* found = value(prefix, suffix);
+    return qBound(0, found ? parseInt(QStringView(*found)) : defaultValue, 255);
 }
 
 QColor Attributes::color(const QString& prefix) const
@@ -348,7 +369,13 @@ QFont readFont(const QDomElement& element, const QString& familyName, const QStr
 
 QString readText(const QDomElement& element)
 {
-    if (element.attribute(EncodingAttribute) == Base64Utf16)
+    return readText(element, Attributes(element));
+}
+
+QString readText(const QDomElement& element, const Attributes& attributes)
+{
+    QString encoding;
+    if (attributes.find(EncodingAttribute, &encoding) && encoding == Base64Utf16)
         return decodeUtf16(element.text());
     return element.text();
 }
@@ -359,53 +386,123 @@ QString readChildText(const QDomElement& parent, const QString& childName)
     return child.isNull() ? QString() : readText(child);
 }
 
-void writeString(QDomElement& element, const QString& name, const QString& value)
+namespace {
+
+// An attribute name made of a prefix and a suffix ("b_" and "red"), without allocating.
+class JoinedName
 {
-    element.setAttribute(name, xmlSafeText(value));
+public:
+    JoinedName(QStringView prefix, QLatin1StringView suffix)
+    {
+        m_chars.reserve(prefix.size() + suffix.size());
+        m_chars.append(prefix.data(), prefix.size());
+        for (char c : suffix)
+            m_chars.append(QLatin1Char(c));
+    }
+    operator QStringView() const { return QStringView(m_chars.constData(), m_chars.size()); }
+
+private:
+    QVarLengthArray<QChar, 32> m_chars;
+};
+
+} // namespace
+
+DomElementOutput::DomElementOutput(QDomDocument& document, QDomElement& parent)
+    : m_document(document), m_parent(parent)
+{
 }
 
-void writeInt(QDomElement& element, const QString& name, int value)
+DomElementOutput::DomElementOutput(QDomElement& element)
+    : m_document(element.ownerDocument()), m_element(element)
 {
-    element.setAttribute(name, value);
 }
 
-void writeCoordinate(QDomElement& element, const QString& name, double value)
+void DomElementOutput::start(const QString& name)
+{
+    m_element = m_document.createElement(name);
+    m_parent.appendChild(m_element);
+}
+
+void DomElementOutput::attribute(QStringView name, QStringView value)
+{
+    m_element.setAttribute(name.toString(), value.toString());
+}
+
+void DomElementOutput::integerAttribute(QStringView name, int value)
+{
+    m_element.setAttribute(name.toString(), value);
+}
+
+void DomElementOutput::numberAttribute(QStringView name, double value)
 {
     // The shortest digits that read back as the same double: exact, and no longer than needed
     // (the toolkit's own double setter always writes 17 significant digits).
-    element.setAttribute(name, QString::number(value, 'g', QLocale::FloatingPointShortest));
+    m_element.setAttribute(name.toString(), QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
-void writeYesNo(QDomElement& element, const QString& name, bool value)
+void DomElementOutput::textElement(const QString& name, const QString& text, TextForm form)
 {
-    element.setAttribute(name, value ? QStringLiteral("yes") : QStringLiteral("no"));
+    appendTextElement(m_document, m_element, name, text, form);
 }
 
-void writeColor(QDomElement& element, const QString& prefix, const QColor& color)
+void DomElementOutput::points(const QPolygonF& points)
 {
-    element.setAttribute(prefix + QLatin1String("red"), color.red());
-    element.setAttribute(prefix + QLatin1String("green"), color.green());
-    element.setAttribute(prefix + QLatin1String("blue"), color.blue());
-    element.setAttribute(prefix + QLatin1String("alpha"), color.alpha());
+    const QString x = QStringLiteral("x");
+    const QString y = QStringLiteral("y");
+    for (const QPointF& point : points) {
+        QDomElement p = m_document.createElement(QStringLiteral("p"));
+        DomElementOutput out(p);
+        out.numberAttribute(x, point.x());
+        out.numberAttribute(y, point.y());
+        m_element.appendChild(p);
+    }
 }
 
-void writePosition(QDomElement& element, const QPointF& position)
+void writeString(ElementOutput& out, const QString& name, const QString& value)
 {
-    writeCoordinate(element, QStringLiteral("pos_x"), position.x());
-    writeCoordinate(element, QStringLiteral("pos_y"), position.y());
+    out.attribute(name, xmlSafeText(value));
 }
 
-void writeAntialiasing(QDomElement& element, bool on)
+void writeInt(ElementOutput& out, const QString& name, int value)
 {
-    element.setAttribute(QStringLiteral("antialias"), on ? 1 : 0);
+    out.integerAttribute(name, value);
 }
 
-void writePen(QDomElement& element, const QPen& pen, const QString& colorPrefix, bool withStyle)
+void writeCoordinate(ElementOutput& out, const QString& name, double value)
 {
-    element.setAttribute(QStringLiteral("w"), pen.width());
+    out.numberAttribute(name, value);
+}
+
+void writeYesNo(ElementOutput& out, const QString& name, bool value)
+{
+    out.attribute(name, value ? u"yes" : u"no");
+}
+
+void writeColor(ElementOutput& out, const QString& prefix, const QColor& color)
+{
+    out.integerAttribute(JoinedName(prefix, QLatin1StringView("red")), color.red());
+    out.integerAttribute(JoinedName(prefix, QLatin1StringView("green")), color.green());
+    out.integerAttribute(JoinedName(prefix, QLatin1StringView("blue")), color.blue());
+    out.integerAttribute(JoinedName(prefix, QLatin1StringView("alpha")), color.alpha());
+}
+
+void writePosition(ElementOutput& out, const QPointF& position)
+{
+    out.numberAttribute(u"pos_x", position.x());
+    out.numberAttribute(u"pos_y", position.y());
+}
+
+void writeAntialiasing(ElementOutput& out, bool on)
+{
+    out.integerAttribute(u"antialias", on ? 1 : 0);
+}
+
+void writePen(ElementOutput& out, const QPen& pen, const QString& colorPrefix, bool withStyle)
+{
+    out.integerAttribute(u"w", pen.width());
     if (withStyle)
-        element.setAttribute(QStringLiteral("pen_style"), int(pen.style()));
-    writeColor(element, colorPrefix, pen.color());
+        out.integerAttribute(u"pen_style", int(pen.style()));
+    writeColor(out, colorPrefix, pen.color());
 }
 
 int fontPointSize(const QFont& font)
@@ -415,11 +512,98 @@ int fontPointSize(const QFont& font)
     return QFontInfo(font).pointSize();
 }
 
+void writeFont(ElementOutput& out, const QString& familyName, const QString& sizeName, const QFont& font)
+{
+    writeString(out, familyName, font.family());
+    out.integerAttribute(sizeName, fontPointSize(font));
+}
+
+void writeString(QDomElement& element, const QString& name, const QString& value)
+{
+    DomElementOutput out(element);
+    writeString(out, name, value);
+}
+
+void writeInt(QDomElement& element, const QString& name, int value)
+{
+    DomElementOutput out(element);
+    writeInt(out, name, value);
+}
+
+void writeCoordinate(QDomElement& element, const QString& name, double value)
+{
+    DomElementOutput out(element);
+    writeCoordinate(out, name, value);
+}
+
+void writeYesNo(QDomElement& element, const QString& name, bool value)
+{
+    DomElementOutput out(element);
+    writeYesNo(out, name, value);
+}
+
+void writeColor(QDomElement& element, const QString& prefix, const QColor& color)
+{
+    DomElementOutput out(element);
+    writeColor(out, prefix, color);
+}
+
+void writePosition(QDomElement& element, const QPointF& position)
+{
+    DomElementOutput out(element);
+    writePosition(out, position);
+}
+
+void writeAntialiasing(QDomElement& element, bool on)
+{
+    DomElementOutput out(element);
+    writeAntialiasing(out, on);
+}
+
+void writePen(QDomElement& element, const QPen& pen, const QString& colorPrefix, bool withStyle)
+{
+    DomElementOutput out(element);
+    writePen(out, pen, colorPrefix, withStyle);
+}
+
 void writeFont(QDomElement& element, const QString& familyName, const QString& sizeName,
                const QFont& font)
 {
-    writeString(element, familyName, font.family());
-    element.setAttribute(sizeName, fontPointSize(font));
+    DomElementOutput out(element);
+    writeFont(out, familyName, sizeName, font);
+}
+
+bool textNeedsEncoding(const QString& text, TextForm form)
+{
+    return needsEncoding(text, form);
+}
+
+QString textEncoded(const QString& text)
+{
+    return encodeUtf16(text);
+}
+
+QString encodingAttributeName()
+{
+    return EncodingAttribute;
+}
+
+QString encodingAttributeValue()
+{
+    return Base64Utf16;
+}
+
+QList<QStringView> cdataSections(QStringView text)
+{
+    // "]]>" would close the section: end it after "]]" and go on with ">" in the next one.
+    QList<QStringView> sections;
+    qsizetype start = 0;
+    for (qsizetype at = text.indexOf(u"]]>"); at >= 0; at = text.indexOf(u"]]>", at + 1)) {
+        sections.append(text.sliced(start, at + 2 - start));
+        start = at + 2;
+    }
+    sections.append(text.sliced(start));
+    return sections;
 }
 
 void appendText(QDomDocument& document, QDomElement& element, const QString& text, TextForm form)
@@ -433,14 +617,8 @@ void appendText(QDomDocument& document, QDomElement& element, const QString& tex
         element.appendChild(document.createTextNode(text));
         return;
     }
-    // "]]>" would close the section: end it after "]]" and go on with ">" in the next one.
-    const QString terminator = QStringLiteral("]]>");
-    qsizetype start = 0;
-    for (qsizetype at = text.indexOf(terminator); at >= 0; at = text.indexOf(terminator, at + 1)) {
-        element.appendChild(document.createCDATASection(text.mid(start, at + 2 - start)));
-        start = at + 2;
-    }
-    element.appendChild(document.createCDATASection(text.mid(start)));
+    for (QStringView section : cdataSections(text))
+        element.appendChild(document.createCDATASection(section.toString()));
 }
 
 QDomElement appendTextElement(QDomDocument& document, QDomElement& parent, const QString& name,

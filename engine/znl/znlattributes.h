@@ -2,16 +2,18 @@
 #define QUIBBET_ZNLATTRIBUTES_H
 
 #include <QColor>
+#include <QDomDocument>
 #include <QDomElement>
 #include <QFont>
 #include <QList>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
+#include <QStringView>
 
 #include <utility>
 
-class QDomDocument;
 class QGraphicsItem;
 
 // The value encodings shared by every element of a ZNL document: numbers, colours, pens, fonts,
@@ -36,6 +38,7 @@ constexpr int MaxStrokePoints = 100000;
 
 // Decimal integer (base 10); anything else gives 0.
 int parseInt(const QString& text);
+int parseInt(QStringView text);
 // Single-precision number as the format stores coordinates; text that does not convert, "nan",
 // "inf" and numbers out of float range give 0; the result is clamped to +-CoordinateLimit.
 double parseCoordinate(const QString& text);
@@ -74,8 +77,12 @@ public:
 
 private:
     int boundedComponent(const QString& prefix, QLatin1StringView suffix, int defaultValue) const;
+    // The value of that name, null when there is none; valid until the next look-up.
+    const QString* value(const QString& name) const;
+    const QString* value(const QString& prefix, QLatin1StringView suffix) const;
 
     mutable QDomElement m_element; // looked up in when there is no list
+    mutable QString m_lookedUp;    // the value last looked up in the element
     List m_list;
     bool m_listed = false;
 };
@@ -109,16 +116,82 @@ int readFontSize(const QDomElement& element, const QString& name, int defaultSiz
 
 // The text written by appendText (either form), or the plain text of an element from elsewhere.
 QString readText(const QDomElement& element);
+// The same for an element whose own attributes were read apart from it (a child of the root of
+// a parsed document).
+QString readText(const QDomElement& element, const Attributes& attributes);
 // readText of the first child element of that name; no such child gives an empty text.
 QString readChildText(const QDomElement& parent, const QString& childName);
 
 // ---- writing ----
 
+// How a text is held inside its element.
+enum class TextForm {
+    Cdata,    // CDATA sections
+    TextNode  // an ordinary (escaped) text node
+};
+
+// Where an item writes its element: the element's name, then its attributes and what it holds,
+// in the order the item gives them. DomElementOutput builds a DOM element; the file layer's
+// StreamedElement (znlstream.h) writes the element straight into a document's text without
+// building any node, which for a page of many thousands of annotations is most of the cost of a
+// save. The typed writers below (writeString, writeColor, ...) make the values.
+class ElementOutput
+{
+public:
+    virtual ~ElementOutput() = default;
+    // The element's name; called once, before anything else.
+    virtual void start(const QString& name) = 0;
+    // An attribute with the value as given.
+    virtual void attribute(QStringView name, QStringView value) = 0;
+    virtual void integerAttribute(QStringView name, int value) = 0;
+    // A double in the shortest form that reads back as the same value.
+    virtual void numberAttribute(QStringView name, double value) = 0;
+    // A child element of that name holding the text, stored as appendTextElement stores it.
+    virtual void textElement(const QString& name, const QString& text, TextForm form) = 0;
+    // A stroke's points: one "p" child per point, carrying the point's "x" and "y".
+    virtual void points(const QPolygonF& points) = 0;
+};
+
+// An ElementOutput into the DOM.
+class DomElementOutput final : public ElementOutput
+{
+public:
+    // start creates the element and appends it to the parent.
+    DomElementOutput(QDomDocument& document, QDomElement& parent);
+    // Writes into an element that exists already: start is then not called.
+    explicit DomElementOutput(QDomElement& element);
+
+    QDomElement element() const { return m_element; }
+
+    void start(const QString& name) override;
+    void attribute(QStringView name, QStringView value) override;
+    void integerAttribute(QStringView name, int value) override;
+    void numberAttribute(QStringView name, double value) override;
+    void textElement(const QString& name, const QString& text, TextForm form) override;
+    void points(const QPolygonF& points) override;
+
+private:
+    QDomDocument m_document;
+    QDomElement m_parent;
+    QDomElement m_element;
+};
+
 // A text attribute. Characters that XML 1.0 cannot hold at all (control characters such as
 // NUL or form feed, unpaired surrogates) are dropped, so the file always parses again.
+void writeString(ElementOutput& out, const QString& name, const QString& value);
+void writeInt(ElementOutput& out, const QString& name, int value);
+// A double in the shortest form that reads back as the same value ("0.1", "12", "1e+20").
+void writeCoordinate(ElementOutput& out, const QString& name, double value);
+void writeYesNo(ElementOutput& out, const QString& name, bool value);
+void writeColor(ElementOutput& out, const QString& prefix, const QColor& color);
+void writePosition(ElementOutput& out, const QPointF& position);
+void writeAntialiasing(ElementOutput& out, bool on);
+void writePen(ElementOutput& out, const QPen& pen, const QString& colorPrefix, bool withStyle);
+void writeFont(ElementOutput& out, const QString& familyName, const QString& sizeName, const QFont& font);
+
+// The same into a DOM element.
 void writeString(QDomElement& element, const QString& name, const QString& value);
 void writeInt(QDomElement& element, const QString& name, int value);
-// A double in the shortest form that reads back as the same value ("0.1", "12", "1e+20").
 void writeCoordinate(QDomElement& element, const QString& name, double value);
 void writeYesNo(QDomElement& element, const QString& name, bool value);
 void writeColor(QDomElement& element, const QString& prefix, const QColor& color);
@@ -131,12 +204,6 @@ void writeFont(QDomElement& element, const QString& familyName, const QString& s
 // point size).
 int fontPointSize(const QFont& font);
 
-// How a text is held inside its element.
-enum class TextForm {
-    Cdata,    // CDATA sections
-    TextNode  // an ordinary (escaped) text node
-};
-
 // Appends the text to the element so that readText gives it back unchanged. Normally this is one
 // CDATA section or one text node. A text holding "]]>" is split over several CDATA sections
 // (readers that take the element's text join them again). A text that neither form can carry
@@ -147,6 +214,16 @@ void appendText(QDomDocument& document, QDomElement& element, const QString& tex
 // Creates a child element of that name holding the text, and appends it to the parent.
 QDomElement appendTextElement(QDomDocument& document, QDomElement& parent, const QString& name,
                               const QString& text, TextForm form);
+
+// The pieces of appendText for writers that do not build DOM nodes. A text that needs encoding
+// goes into a single text node as textEncoded gives it, with the attribute of that name and
+// value; any other is written as it is, in CDATA sections split by cdataSections.
+bool textNeedsEncoding(const QString& text, TextForm form);
+QString textEncoded(const QString& text);
+QString encodingAttributeName();
+QString encodingAttributeValue();
+// The CDATA sections that carry the text: cut after each "]]" of a "]]>".
+QList<QStringView> cdataSections(QStringView text);
 
 // True when every character of the text may appear in an XML 1.0 document.
 bool isXmlText(const QString& text);

@@ -45,16 +45,18 @@ public:
         m_batch.document = QDomDocument();
     }
 
-    void childRead(ParsedDocument::Child&& child) override
+    bool childRead(ParsedDocument::Child&& child) override
     {
         if (m_toPassOver > 0) {
             --m_toPassOver;
-            return;
+            return false;
         }
         m_batch.children.append(std::move(child));
         ++m_handedOver;
-        if (m_batch.children.size() >= BatchSize)
-            flush();
+        if (m_batch.children.size() < BatchSize)
+            return false;
+        flush();
+        return true;
     }
 
     bool stopped() const override { return m_owner.m_stop.load(std::memory_order_relaxed); }

@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
 
+#include <cstring>
 #include <utility>
 
 namespace Znl {
@@ -43,15 +44,28 @@ QString DocumentBuilder::intern(QStringView text)
         return text.toString();
     const size_t hash = qHash(text);
     for (size_t probe = 0; probe < 8; ++probe) {
-        QString& slot = m_interned[(hash + probe) & (InternSlots - 1)];
-        if (slot.isNull()) {
-            slot = text.toString();
-            return slot;
+        Interned& slot = m_interned[(hash + probe) & (InternSlots - 1)];
+        if (slot.text.isNull()) {
+            slot.hash = hash;
+            slot.text = text.toString();
+            return slot.text;
         }
-        if (slot == text)
-            return slot;
+        if (slot.hash == hash && slot.text.size() == text.size()
+            && std::memcmp(slot.text.constData(), text.data(), size_t(text.size()) * sizeof(QChar)) == 0)
+            return slot.text;
     }
     return text.toString();
+}
+
+// Once the children read so far belong to another thread, new ones get strings of their own:
+// every copy of a shared string counts up and down one counter, and two threads doing that on
+// one counter wait on each other at each step.
+void DocumentBuilder::childRead(ParsedDocument::Child&& child)
+{
+    if (m_sink.childRead(std::move(child))) {
+        for (Interned& slot : m_interned)
+            slot = Interned();
+    }
 }
 
 QDomElement DocumentBuilder::createElement(QStringView name, const AttributeView* attributes, int count,
@@ -66,9 +80,13 @@ QDomElement DocumentBuilder::createElement(QStringView name, const AttributeView
         keepText(attributes[i].value);
         const QString attributeName = intern(attributes[i].name);
         const QString value = intern(attributes[i].value);
-        element.setAttribute(attributeName, value);
+        // A DOM attribute is a node of its own, filed in the element's map: for the children of
+        // the root, which hold nearly all attributes of a document, making them took most of
+        // the reading. Their attributes stay in the list alone.
         if (list)
             list->append({ attributeName, value });
+        else
+            element.setAttribute(attributeName, value);
     }
     m_lineLength = 0;
     return element;
@@ -95,7 +113,7 @@ void DocumentBuilder::keepText(QStringView text)
 void DocumentBuilder::finishChild()
 {
     m_open.clear();
-    m_sink.childRead(std::exchange(m_child, ParsedDocument::Child()));
+    childRead(std::exchange(m_child, ParsedDocument::Child()));
 }
 
 void DocumentBuilder::startElement(QStringView name, const AttributeView* attributes, int count)
@@ -160,7 +178,7 @@ void DocumentBuilder::characters(QStringView text, bool cdata, bool whiteSpace)
     if (m_strokeLevel >= 0 || (whiteSpace && !cdata))
         return;
     if (m_depth == 1) {
-        m_sink.childRead(ParsedDocument::Child());
+        childRead(ParsedDocument::Child());
     } else if (m_depth >= 2 && m_skipped == 0) {
         keepText(text);
         if (m_textTooLarge)
@@ -184,7 +202,7 @@ void DocumentBuilder::entityText(QStringView text)
 void DocumentBuilder::otherNode()
 {
     if (m_strokeLevel < 0 && m_depth == 1)
-        m_sink.childRead(ParsedDocument::Child());
+        childRead(ParsedDocument::Child());
 }
 
 namespace {

@@ -25,8 +25,9 @@ public:
     // The document in which the next elements are created.
     virtual QDomDocument& document() = 0;
     virtual void rootRead(const QDomElement& root) = 0;
-    // One child of the root, complete with everything below it.
-    virtual void childRead(ParsedDocument::Child&& child) = 0;
+    // One child of the root, complete with everything below it. True when this child and those
+    // before it have gone to another thread: the builder then shares no more strings with them.
+    virtual bool childRead(ParsedDocument::Child&& child) = 0;
     // True when the reading is to stop early: the readers then give up.
     virtual bool stopped() const { return false; }
 };
@@ -53,13 +54,20 @@ public:
 
 private:
     QString intern(QStringView text);
+    void childRead(ParsedDocument::Child&& child);
     void keepText(QStringView text);
-    // With a list, the attributes also go into it, in document order.
+    // With a list, the attributes go into it, in document order, instead of into the element.
     QDomElement createElement(QStringView name, const AttributeView* attributes, int count,
                               QList<std::pair<QString, QString>>* list = nullptr);
     void finishChild();
 
-    static constexpr size_t InternSlots = 4096;
+    // One shared copy of a short text, with its hash.
+    struct Interned
+    {
+        size_t hash = 0;
+        QString text;
+    };
+    static constexpr size_t InternSlots = 1024;
 
     ChildSink& m_sink;
     ParsedDocument::Child m_child; // the child of the root being read
@@ -67,7 +75,7 @@ private:
     int m_depth = 0;               // 0 outside the root, 1 inside it, 2 inside one of its children...
     int m_skipped = 0;             // open elements too deep to be kept
     int m_strokeLevel = -1;        // inside a stroke: how deep below it; -1 outside strokes
-    std::vector<QString> m_interned;
+    std::vector<Interned> m_interned;
     qsizetype m_textTotal = 0;  // characters kept
     qsizetype m_lineLength = 0; // of the line being kept
     bool m_textTooLarge = false;

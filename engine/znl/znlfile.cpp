@@ -74,46 +74,41 @@ QString imageLinkFrom(const QString& link, const QString& znlFile)
 }
 
 // The whole file as text, built in memory before anything is written. False when something on
-// the page cannot be put into XML that reads back.
+// the page cannot be put into XML that reads back. The elements go straight into the text as
+// the items write them: no DOM is built, except for an item that can only write itself into one.
 bool writeDocument(Page* page, QByteArray* bytes, QString* error)
 {
     Znl::DocumentWriter writer;
     writer.writeDocumentType(DocumentTypeName);
-
-    QDomDocument document;
-    QDomElement root = document.createElement(RootName);
-    root.setAttribute(TypeAttribute, TypeValue);
-    if (page->documentType() == TextDocument) {
-        Znl::writeCoordinate(root, QStringLiteral("width"), page->documentWidth());
-        Znl::writeCoordinate(root, QStringLiteral("height"), page->documentHeight());
-        Znl::writeFont(root, QStringLiteral("font_family"), QStringLiteral("font_size"), page->documentFont());
-    } else {
-        const QRectF area = page->sceneRect();
-        Znl::writeCoordinate(root, QStringLiteral("width"), area.width());
-        Znl::writeCoordinate(root, QStringLiteral("height"), area.height());
-    }
-    Znl::writeString(root, QStringLiteral("file_type"), page->fileType());
-    writer.openElement(root, 0);
-
-    // The root's children are made one at a time in a holder of their own and written out at
-    // once, so the document never holds more than one of them.
     {
-        QDomElement holder = document.createElement(QStringLiteral("holder"));
-        holder.appendChild(document.createComment(FileComment));
+        Znl::StreamedElement root(writer, 0);
+        root.start(RootName);
+        root.attribute(TypeAttribute, TypeValue);
         if (page->documentType() == TextDocument) {
-            Znl::appendTextElement(document, holder, TextContents, AnnotationSupport::plainText(page->document()),
-                                   Znl::TextForm::Cdata);
+            Znl::writeCoordinate(root, QStringLiteral("width"), page->documentWidth());
+            Znl::writeCoordinate(root, QStringLiteral("height"), page->documentHeight());
+            Znl::writeFont(root, QStringLiteral("font_family"), QStringLiteral("font_size"), page->documentFont());
         } else {
-            QDomElement image = document.createElement(ImageContents);
-            Znl::writeString(image, ImageLink, page->imagePath());
-            holder.appendChild(image);
+            const QRectF area = page->sceneRect();
+            Znl::writeCoordinate(root, QStringLiteral("width"), area.width());
+            Znl::writeCoordinate(root, QStringLiteral("height"), area.height());
         }
-        for (QDomNode node = holder.firstChild(); !node.isNull(); node = node.nextSibling())
-            writer.writeNode(node, 1);
+        Znl::writeString(root, QStringLiteral("file_type"), page->fileType());
+        root.open();
+    }
+    writer.writeComment(FileComment, 1);
+    if (page->documentType() == TextDocument) {
+        writer.writeTextElement(TextContents, AnnotationSupport::plainText(page->document()), Znl::TextForm::Cdata, 1);
+    } else {
+        Znl::StreamedElement image(writer, 1);
+        image.start(ImageContents);
+        Znl::writeString(image, ImageLink, page->imagePath());
+        image.finish();
     }
 
     // Bottom to top: the reader adds them in file order, each new one above the last, so the
     // reloaded page stacks them as they were. Hidden annotations are written like the others.
+    QDomDocument document;
     const QList<QGraphicsItem*> items = page->items(Qt::AscendingOrder);
     for (QGraphicsItem* item : items) {
         if (item->parentItem())
@@ -121,11 +116,13 @@ bool writeDocument(Page* page, QByteArray* bytes, QString* error)
         Annotation* annotation = Annotation::fromItem(item);
         if (!annotation)
             continue;
-        if (auto* stroke = dynamic_cast<StrokeItem*>(annotation)) {
-            // Strokes are most of a document: their points go straight into the text.
-            writer.writeElementWithPoints(stroke->createElement(document), stroke->storedPoints(), 1);
+        Znl::StreamedElement element(writer, 1);
+        if (annotation->writeElement(element)) {
+            element.finish();
             continue;
         }
+        // An item that writes itself into a DOM alone: its element is made in a holder of its
+        // own and written out at once.
         QDomElement holder = document.createElement(QStringLiteral("holder"));
         annotation->saveToXml(document, holder);
         for (QDomNode node = holder.firstChild(); !node.isNull(); node = node.nextSibling())
@@ -314,11 +311,11 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
             }
             const QString name = element.tagName();
             if (name == TextContents) {
-                steps.push_back({Step::Text, Znl::readText(element), nullptr});
+                steps.push_back({Step::Text, Znl::readText(element, Znl::Attributes(child.attributes)), nullptr});
                 continue;
             }
             if (name == ImageContents) {
-                steps.push_back({Step::Image, Znl::readString(element, ImageLink, NoImageLink), nullptr});
+                steps.push_back({Step::Image, Znl::Attributes(child.attributes).string(ImageLink, NoImageLink), nullptr});
                 continue;
             }
             std::unique_ptr<QGraphicsItem> item(createItem(name));
