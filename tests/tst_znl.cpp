@@ -452,7 +452,8 @@ void ZnlTest::relativeImageLinkStartsAtTheZnlFile()
 {
     QFETCH(QString, link);
     QFETCH(QString, picture);
-    link = link.arg(env->root());
+    if (link.contains(QLatin1String("%1")))
+        link = link.arg(env->root());
     QImage image(30, 20, QImage::Format_RGB32);
     image.fill(Qt::blue);
     QDir(env->root()).mkpath(QFileInfo(env->path(picture)).path());
@@ -468,6 +469,23 @@ void ZnlTest::relativeImageLinkStartsAtTheZnlFile()
     QCOMPARE(page->documentType(), int(ImageDocument));
     QCOMPARE(page->sceneRect(), QRectF(0, 0, 30, 20));
     QCOMPARE(QFileInfo(page->imagePath()).canonicalFilePath(), QFileInfo(env->path(picture)).canonicalFilePath());
+
+    // Saved elsewhere, a relative link stays relative, now to the new file's folder, and still
+    // names the picture; an absolute one is written as it was.
+    QDir(env->root()).mkpath("moved/deeper");
+    const QString moved = env->path("moved/deeper/doc.znl");
+    QVERIFY(IoSystem::instance()->saveZnlFile(page.get(), moved));
+    QDomDocument document;
+    QVERIFY(document.setContent(readBytes(moved)));
+    const QString written = document.documentElement().firstChildElement("img_contents").attribute("img_file_link");
+    const bool wasRelative = QFileInfo(link).isRelative();
+    QCOMPARE(QFileInfo(written).isRelative(), wasRelative);
+    if (!wasRelative)
+        QCOMPARE(written, link);
+    auto again = std::make_unique<Page>(nullptr);
+    QVERIFY(again->loadFile(moved));
+    QCOMPARE(QFileInfo(again->imagePath()).canonicalFilePath(), QFileInfo(env->path(picture)).canonicalFilePath());
+    QCOMPARE(prompts.count(), 0);
 }
 
 void ZnlTest::imagePageKeepsItsLink()

@@ -139,6 +139,7 @@ bool Page::setImageContents(const QString& fileName, const QString& imagePath)
 {
     (traceLog << "SetImageContents").endLine();
     setFileName(fileName);
+    m_imageLinkRelative = false;
     m_imagePath = imagePath.isEmpty() ? fileName : imagePath;
     const QPixmap pixmap(m_imagePath);
     if (pixmap.isNull()) {

@@ -50,6 +50,10 @@ public:
     void setFileType(const QString& suffix) { m_fileType = suffix; }
     QString fileType() const { return m_fileType; }
     QString imagePath() const { return m_imagePath; }
+    // Whether the picture came from a relative link of a ZNL file: a save then writes the link
+    // relative to the saved file again, so the document and its picture can move together.
+    bool imageLinkRelative() const { return m_imageLinkRelative; }
+    void setImageLinkRelative(bool relative) { m_imageLinkRelative = relative; }
     int documentType() const { return m_documentType; }
     // How the page's text file was stored; a save writes it back the same way.
     TextFileFormat textFileFormat() const { return m_textFileFormat; }
@@ -173,6 +177,7 @@ private:
     QString m_fileName = QStringLiteral("noname");
     QString m_shortFileName;
     QString m_imagePath;
+    bool m_imageLinkRelative = false;
     bool m_annotationsModified = false;
     QTextCursor m_searchCursor;
     double m_marginX = 50.0;

@@ -65,7 +65,7 @@ QString fileTypeFrom(const QDomElement& root)
 
 // The picture a link names. A relative link starts at the folder of the ZNL file that holds it,
 // not at the working folder, so a document and its picture can move together. The page keeps
-// the resulting path, and a save writes it.
+// the resulting path, and a save writes it relative to the saved file again (imageLinkFor).
 QString imageLinkFrom(const QString& link, const QString& znlFile)
 {
     if (link.isEmpty() || !QFileInfo(link).isRelative())
@@ -76,7 +76,17 @@ QString imageLinkFrom(const QString& link, const QString& znlFile)
 // The whole file as text, built in memory before anything is written. False when something on
 // the page cannot be put into XML that reads back. The elements go straight into the text as
 // the items write them: no DOM is built, except for an item that can only write itself into one.
-bool writeDocument(Page* page, QByteArray* bytes, QString* error)
+// The link a save writes: a picture that came from a relative link gets one again, relative to
+// the folder of the file being written; any other picture keeps its path as it is.
+QString imageLinkFor(const Page* page, const QString& znlFile)
+{
+    const QString path = page->imagePath();
+    if (!page->imageLinkRelative() || path.isEmpty() || znlFile.isEmpty())
+        return path;
+    return QDir(QFileInfo(znlFile).absolutePath()).relativeFilePath(QFileInfo(path).absoluteFilePath());
+}
+
+bool writeDocument(Page* page, const QString& fileName, QByteArray* bytes, QString* error)
 {
     Znl::DocumentWriter writer;
     writer.writeDocumentType(DocumentTypeName);
@@ -102,7 +112,7 @@ bool writeDocument(Page* page, QByteArray* bytes, QString* error)
     } else {
         Znl::StreamedElement image(writer, 1);
         image.start(ImageContents);
-        Znl::writeString(image, ImageLink, page->imagePath());
+        Znl::writeString(image, ImageLink, imageLinkFor(page, fileName));
         image.finish();
     }
 
@@ -213,7 +223,7 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
 
     QByteArray bytes;
     QString error;
-    if (!writeDocument(page, &bytes, &error)) {
+    if (!writeDocument(page, fileName, &bytes, &error)) {
         // Never expected: every text goes through encodings that XML can hold. Should it happen,
         // the old file stays as it was rather than being replaced by one that cannot be opened.
         Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
@@ -375,7 +385,9 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
             // A pipe or a device would block the image reader; such a link is shown as missing.
             if (refuseIrregularFile(link))
                 break;
-            if (!page->setImageContents(fileName, link) && page->documentType() == ImageDocument) {
+            const bool shown = page->setImageContents(fileName, link);
+            page->setImageLinkRelative(link != step.value);
+            if (!shown && page->documentType() == ImageDocument) {
                 // The picture is missing: the page keeps the size it had, so its annotations stay
                 // where they were.
                 const double width = Znl::readCoordinate(root, QStringLiteral("width"));
