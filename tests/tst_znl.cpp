@@ -246,6 +246,18 @@ QByteArray floodedAttributeList(int attributes)
     return bytes + ">]><Folion-xml folion_type=\"v12042008\"><rectangle/></Folion-xml>";
 }
 
+// Attribute defaults of the document type given to many rectangles: a small file whose
+// elements would carry millions of attributes.
+QByteArray defaultedAttributes(int defaults, int elements)
+{
+    QByteArray bytes = "<!DOCTYPE Folion-xml [<!ATTLIST rectangle";
+    for (int i = 0; i < defaults; ++i)
+        bytes += " a" + QByteArray::number(i) + " CDATA \"1\"";
+    bytes += ">]><Folion-xml folion_type=\"v12042008\">";
+    bytes += QByteArray("<rectangle/>").repeated(elements);
+    return bytes + "</Folion-xml>";
+}
+
 // A text between the tags made of a 4,000-character entity used the given number of times, all
 // in one line.
 QByteArray expandedEntities(const QByteArray& open, const QByteArray& close, int uses)
@@ -743,6 +755,8 @@ void ZnlTest::unreadableAndMalformedFiles_data()
                                      << "Wrong format of ZNL file %1!";
     QTest::newRow("attribute flood declared by the document type")
         << floodedAttributeList(100000) << "Quibbet 7 Parse Error" << "Wrong format of ZNL file %1!";
+    QTest::newRow("attribute defaults given to many elements")
+        << defaultedAttributes(250, 40000) << "Quibbet 7 Parse Error" << "Wrong format of ZNL file %1!";
     QTest::newRow("attribute list built by parameter entities")
         << QByteArray("<!DOCTYPE r [<!ENTITY % d \"<!ATTLIST rectangle a CDATA '1'>\"> %d;]>"
                       "<r folion_type=\"v12042008\"><rectangle/></r>")
@@ -781,7 +795,7 @@ void ZnlTest::hostileFilesAreRefusedQuickly()
 {
     // Before the reader knew these as damaged, the toolkit's reader spent seconds to minutes
     // checking the attributes for repeats.
-    for (const QByteArray& bytes : { floodedElement(100000), floodedAttributeList(100000) }) {
+    for (const QByteArray& bytes : { floodedElement(100000), floodedAttributeList(100000), defaultedAttributes(250, 40000) }) {
         const QString path = file("flood.znl", bytes);
         PromptRecorder prompts;
         QElapsedTimer timer;
@@ -789,6 +803,14 @@ void ZnlTest::hostileFilesAreRefusedQuickly()
         QVERIFY(!page->loadFile(path));
         QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(prompts.asked("Quibbet 7 Parse Error", QStringLiteral("Wrong format of ZNL file %1!").arg(path)));
+    }
+    // A few defaults for a few elements are a document like any other.
+    {
+        const QString path = file("defaults.znl", defaultedAttributes(3, 10));
+        PromptRecorder prompts;
+        QVERIFY(page->loadFile(path));
+        QCOMPARE(prompts.count(), 0);
+        QCOMPARE(annotationsOf(*page).size(), 10);
     }
     // Expanded text up to the limit of a line is a text like any other.
     const QString path = file("wide.znl", expandedEntities("<text_contents>", "</text_contents>", 250));

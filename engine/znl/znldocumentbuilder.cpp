@@ -387,10 +387,23 @@ bool readWithToolkit(const QByteArray& bytes, DocumentBuilder& builder, ToolkitE
     QVarLengthArray<AttributeView, 16> views;
     bool rootRead = false;
     int depth = 0;
+    // Every attribute written out takes at least five bytes of the file (' a=""'). Attribute
+    // defaults of the document type can give each of many elements hundreds more, so a file of
+    // a few hundred kilobytes would take gigabytes; beyond what the file could hold by itself it
+    // is no document of ours.
+    const qint64 attributeBudget = qint64(bytes.size()) / 4 + 4096;
+    qint64 attributesRead = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             const QXmlStreamAttributes attributes = reader.attributes();
+            attributesRead += attributes.size();
+            if (attributesRead > attributeBudget) {
+                error->message = QStringLiteral("more attributes than the file itself holds");
+                error->line = int(reader.lineNumber());
+                error->column = int(reader.columnNumber());
+                return false;
+            }
             views.clear();
             for (const QXmlStreamAttribute& attribute : attributes)
                 views.append({attribute.qualifiedName(), attribute.value()});
