@@ -91,6 +91,7 @@ private slots:
     void interactionFlagsSetItemFlagsLikeTheToolkit_data();
     void interactionFlagsSetItemFlagsLikeTheToolkit();
     void keptLayoutsAreBounded();
+    void tagWithOneHugeWordShowsAndSelectsQuickly();
     void emptyTextBoxFloodStaysSmall();
 };
 
@@ -162,6 +163,10 @@ void LazyTextTest::sameLookAndSizeInEveryStage_data()
     QTest::newRow("tag with a word longer than a line")
         << true << QStringLiteral("averyveryverylongwordwithoutanyspacesthatmustwrapanywhere and more") << courier;
     QTest::newRow("tag of paragraphs") << true << QStringLiteral("first\n\nthird paragraph, which wraps at the width") << serif;
+    // A run too long to wrap at word boundaries in proportion makes the whole text wrap anywhere,
+    // in every stage alike.
+    QTest::newRow("tag with an overlong run")
+        << true << QStringLiteral("a few words, ") + QString(3000, u'w') + QStringLiteral(" and a few more words") << arial;
 }
 
 void LazyTextTest::sameLookAndSizeInEveryStage()
@@ -277,6 +282,60 @@ void LazyTextTest::keptLayoutsAreBounded()
     const QImage alone = renderItem(boxes.front(), QRectF(0, 0, 100, 100));
     QVERIFY(boxes.front()->hasLayout());
     QVERIFY(!paintedPixels(alone).isNull());
+}
+
+void LazyTextTest::tagWithOneHugeWordShowsAndSelectsQuickly()
+{
+    // A 4 KB file whose description is one word of 300,000 letters: wrapped at word boundaries,
+    // each of its 14,000 lines measured the rest of the word again, and the first paint took
+    // a minute (as would the first click, which builds the editing control).
+    TestEnvironment env;
+    const QByteArray entity(4000, 'x');
+    QByteArray desc;
+    for (int i = 0; i < 75; ++i)
+        desc += "&e;";
+    env.writeFile("word.znl",
+                  "<!DOCTYPE Folion_2008 [<!ENTITY e \"" + entity + "\">]>\n"
+                  "<Folion-xml folion_type=\"v12042008\" file_type=\"txt\">\n"
+                  "<text_contents><![CDATA[one line]]></text_contents>\n"
+                  "<active_tag pos_x=\"60\" pos_y=\"80\"><desc>" + desc + "</desc></active_tag>\n"
+                  "</Folion-xml>\n");
+    const QString word(300000, u'x');
+
+    QElapsedTimer timer;
+    timer.start();
+    Page page(nullptr);
+    QVERIFY(page.loadFile(env.path("word.znl")));
+    ActiveElement* tag = nullptr;
+    for (QGraphicsItem* item : page.items()) {
+        if (auto* found = qgraphicsitem_cast<ActiveElement*>(item))
+            tag = found;
+    }
+    QVERIFY(tag);
+    QGraphicsView view(&page);
+    view.resize(600, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(tag->hasLayout());
+    QCoreApplication::processEvents();
+    const qint64 shownMs = timer.elapsed();
+    const QRectF shown = tag->boundingRect();
+    QVERIFY(shown.height() > 100000); // thousands of lines, every letter kept
+
+    // A click into the description gives it the toolkit's control, which wraps it the same way.
+    timer.restart();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.mapFromScene(tag->mapToScene(QPointF(40, 10))));
+    QVERIFY(tag->hasEditingControl());
+    QCoreApplication::processEvents();
+    const qint64 clickedMs = timer.elapsed();
+    QCOMPARE(tag->boundingRect(), shown);
+    QCOMPARE(tag->text(), word);
+    const ParsedElement saved = saveAndParse(*tag);
+    QCOMPARE(saved.element.firstChildElement(QStringLiteral("desc")).text(), word);
+
+    qInfo("300,000-letter word in a tag: load and first paint %lld ms, first click %lld ms", shownMs, clickedMs);
+    QVERIFY2(shownMs < 5000, qPrintable(QString::number(shownMs)));
+    QVERIFY2(clickedMs < 5000, qPrintable(QString::number(clickedMs)));
 }
 
 void LazyTextTest::emptyTextBoxFloodStaysSmall()

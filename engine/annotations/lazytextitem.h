@@ -6,6 +6,7 @@
 #include <QGraphicsTextItem>
 #include <QSizeF>
 #include <QString>
+#include <QTextOption>
 
 #include <list>
 #include <memory>
@@ -25,6 +26,9 @@ class QTextDocument;
 //  3. The first event that may edit or select it (a mouse press, a key, the keyboard focus, a
 //     drag, a context menu), or a call that needs the toolkit's own document or cursor, builds
 //     the toolkit's editing control. From then on it is an ordinary QGraphicsTextItem.
+//
+// In every stage a text of a fixed width wraps as AnnotationSupport::wrapModeFor says: at word
+// boundaries, or anywhere when it holds a run too long for the toolkit to wrap in proportion.
 //
 // The toolkit's setters and getters of these properties are not virtual: this class hides them
 // with its own, which every caller reaches through a pointer to this class or a subclass.
@@ -89,6 +93,9 @@ protected:
 
 private:
     void contentChanged(bool geometry);
+    // Gives the editing control's document the text and the wrap mode the text needs; a loaded
+    // text leaves nothing to undo and the document unmodified.
+    void setControlText(const QString& text, bool loaded);
     QTextDocument* layout() const;
     void dropLayout() const;
     QSizeF measuredSize() const;
@@ -98,6 +105,7 @@ private:
     QFont m_font;
     QColor m_color;                                      // invalid: the palette's text colour
     qreal m_textWidth = -1;
+    QTextOption::WrapMode m_wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere; // for m_text
     Qt::TextInteractionFlags m_interaction = Qt::NoTextInteraction;
     bool m_openLinks = false;
     mutable bool m_editing = false;
