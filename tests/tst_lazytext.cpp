@@ -3,18 +3,26 @@
 // toolkit's control when one is clicked or typed into. They must look, measure and behave the
 // same in every stage.
 #include "annotations/activeelement.h"
+#include "annotations/annotationsupport.h"
 #include "annotations/lazytextitem.h"
 #include "annotations/textboxann.h"
 #include "annotationtestutil.h"
 #include "pages/iosystem.h"
 #include "pages/page.h"
+#include "pages/pageview.h"
+#include "tavrin.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPaintEvent>
 #include <QTextDocument>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -34,6 +42,11 @@ qint64 statusKb(const char* key)
 
 void resetPeak()
 {
+#ifdef __GLIBC__
+    // Memory an earlier test freed goes back to the system first, or a test would reuse it
+    // unseen and its growth look smaller than it is.
+    malloc_trim(0);
+#endif
     // Writing 5 to clear_refs resets the peak resident size.
     QFile file(QStringLiteral("/proc/self/clear_refs"));
     if (file.open(QIODevice::WriteOnly))
@@ -77,6 +90,25 @@ std::unique_ptr<LazyTextItem> makeItem(bool tag, const QString& text, const QFon
     return item;
 }
 
+// Collects what a widget repaints.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+    // Whether everything of the rectangle has been repainted.
+    bool repainted(const QRect& rect) const { return (QRegion(rect) - painted).isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class LazyTextTest : public QObject
@@ -90,9 +122,11 @@ private slots:
     void propertiesReadBackInEveryStage();
     void interactionFlagsSetItemFlagsLikeTheToolkit_data();
     void interactionFlagsSetItemFlagsLikeTheToolkit();
+    void emptyTextIsLeftOutOfPaintingButNotOfTheMouse();
     void keptLayoutsAreBounded();
     void tagWithOneHugeWordShowsAndSelectsQuickly();
     void emptyTextBoxFloodStaysSmall();
+    void emptyTextBoxFloodShownInTheMainWindowStaysSmall();
 };
 
 void LazyTextTest::loadedItemsWaitUntilShownOrEdited()
@@ -252,12 +286,67 @@ void LazyTextTest::interactionFlagsSetItemFlagsLikeTheToolkit()
         item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsFocusable);
     lazy.setTextInteractionFlags(Qt::TextInteractionFlags(flags));
     toolkit.setTextInteractionFlags(Qt::TextInteractionFlags(flags));
-    QCOMPARE(lazy.flags(), toolkit.flags());
+    // The same, but for the flag an empty text carries while it paints nothing.
+    QVERIFY(lazy.flags() & QGraphicsItem::ItemHasNoContents);
+    QCOMPARE(lazy.flags() & ~QGraphicsItem::ItemHasNoContents, toolkit.flags());
     // Building the control keeps the item's flags exactly as they are.
     lazy.setFlags(QGraphicsItem::ItemIsSelectable);
     lazy.document();
     QCOMPARE(lazy.flags(), QGraphicsItem::ItemIsSelectable);
     QCOMPARE(int(lazy.textInteractionFlags()), flags);
+}
+
+void LazyTextTest::emptyTextIsLeftOutOfPaintingButNotOfTheMouse()
+{
+    QGraphicsScene scene(0, 0, 400, 300);
+    auto* box = new TextBoxAnn;
+    box->setFont(QFont(QStringLiteral("Courier"), 10));
+    AnnotationSupport::makeMovableAndSelectable(box);
+    box->setTextInteractionFlags(Qt::TextEditorInteraction);
+    box->setPos(100, 100);
+    scene.addItem(box);
+    auto* tag = new ActiveElement;
+    tag->setPos(250, 150);
+    scene.addItem(tag);
+    QGraphicsView view(&scene);
+    view.resize(450, 350);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    PaintRecorder recorder(view.viewport());
+    const auto shownAt = [&view](const QGraphicsItem* item) {
+        return view.mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1);
+    };
+
+    // An empty tag still shows its frame; an empty box shows nothing, yet lies where it lies.
+    QVERIFY(!(tag->flags() & QGraphicsItem::ItemHasNoContents));
+    QVERIFY(box->flags() & QGraphicsItem::ItemHasNoContents);
+    QCOMPARE(scene.items(QPointF(103, 103)).value(0), box);
+
+    // Selected, it shows the outline; unselected, the outline is painted over.
+    box->setSelected(true);
+    QVERIFY(!(box->flags() & QGraphicsItem::ItemHasNoContents));
+    QTRY_VERIFY(recorder.repainted(shownAt(box)));
+    recorder.painted = QRegion();
+    box->setSelected(false);
+    QVERIFY(box->flags() & QGraphicsItem::ItemHasNoContents);
+    QTRY_VERIFY(recorder.repainted(shownAt(box)));
+
+    // A text shows; when it is taken away, what it showed is painted over.
+    box->setPlainText(QStringLiteral("Some text"));
+    QVERIFY(!(box->flags() & QGraphicsItem::ItemHasNoContents));
+    QTRY_VERIFY(box->hasLayout());
+    const QRect withText = shownAt(box);
+    recorder.painted = QRegion();
+    box->setPlainText(QString());
+    QVERIFY(box->flags() & QGraphicsItem::ItemHasNoContents);
+    QTRY_VERIFY(recorder.repainted(withText));
+
+    // A click into the empty box makes it editable.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.mapFromScene(QPointF(103, 105)));
+    QVERIFY(box->hasEditingControl());
+    QVERIFY(!(box->flags() & QGraphicsItem::ItemHasNoContents));
+    QTest::keyClicks(view.viewport(), QStringLiteral("Z"));
+    QCOMPARE(box->toPlainText(), QStringLiteral("Z"));
 }
 
 void LazyTextTest::keptLayoutsAreBounded()
@@ -350,8 +439,8 @@ void LazyTextTest::emptyTextBoxFloodStaysSmall()
         children += "<text_box/>\n";
     env.writeFile("flood.znl", znl(children));
 
-    const qint64 before = statusKb("VmRSS:");
     resetPeak();
+    const qint64 before = statusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     auto page = std::make_unique<Page>(nullptr);
@@ -366,6 +455,45 @@ void LazyTextTest::emptyTextBoxFloodStaysSmall()
     qInfo("200,000 empty text boxes: load %lld ms, paint %lld ms, peak %lld MB above the start", loadMs, paintMs, peakMb);
     QVERIFY2(peakMb < 512, qPrintable(QString::number(peakMb)));
     QVERIFY2(loadMs < 20000, qPrintable(QString::number(loadMs)));
+    for (LazyTextItem* item : textItems(*page))
+        QVERIFY(!item->hasEditingControl() && !item->hasLayout());
+}
+
+void LazyTextTest::emptyTextBoxFloodShownInTheMainWindowStaysSmall()
+{
+    // The same file opened and shown in the main window. The view keeps a record of every item
+    // it paints (some 1.3 KB each): painting 200,000 boxes that show nothing took 270 MB more,
+    // and the whole program some 590 MB.
+    constexpr int Boxes = 200000;
+    TestEnvironment env;
+    QByteArray children;
+    children.reserve(Boxes * 12);
+    for (int i = 0; i < Boxes; ++i)
+        children += "<text_box/>\n";
+    env.writeFile("flood.znl", znl(children));
+
+    resetPeak();
+    const qint64 before = statusKb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<Tavrin> window = env.makeMainWindow({ env.path("flood.znl") });
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Page* page = window->currentPage();
+    QVERIFY(page);
+    QCOMPARE(textItems(*page).size(), Boxes);
+    auto* view = qobject_cast<PageView*>(page->views().value(0));
+    QVERIFY(view && view->isVisible());
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    const qint64 shownMs = timer.elapsed();
+    const qint64 peakKb = statusKb("VmHWM:");
+    const qint64 grownMb = (peakKb - before) / 1024;
+    qInfo("200,000 empty text boxes in the main window: opened and shown in %lld ms, peak %lld MB, "
+          "%lld MB above the start", shownMs, peakKb / 1024, grownMb);
+    // The program's own start takes some tens of megabytes of the 512 the whole may take.
+    QVERIFY2(grownMb < 448, qPrintable(QString::number(grownMb)));
     for (LazyTextItem* item : textItems(*page))
         QVERIFY(!item->hasEditingControl() && !item->hasLayout());
 }

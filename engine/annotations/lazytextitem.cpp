@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -103,6 +104,7 @@ bool mayEdit(QEvent::Type type)
 LazyTextItem::LazyTextItem(QGraphicsItem* parent)
     : QGraphicsTextItem(parent)
 {
+    updateContentsFlag(false);
 }
 
 LazyTextItem::~LazyTextItem()
@@ -120,6 +122,7 @@ void LazyTextItem::setPlainText(const QString& text)
     }
     m_text = paragraphsOf(text);
     m_wrapMode = AnnotationSupport::wrapModeFor(m_text);
+    updateContentsFlag(isSelected()); // while the old geometry still holds what was shown
     contentChanged(true);
 }
 
@@ -301,6 +304,44 @@ void LazyTextItem::buildEditingControl() const
     self->setFlags(itemFlags);
     self->m_text.clear();
     dropLayout();
+    self->updateContentsFlag(isSelected()); // the control paints the cursor and the selection
+}
+
+void LazyTextItem::setAlwaysHasContents(bool always)
+{
+    m_alwaysHasContents = always;
+    updateContentsFlag(isSelected());
+}
+
+void LazyTextItem::updateContentsFlag(bool selected)
+{
+    const bool none = !m_alwaysHasContents && !m_editing && m_text.isEmpty() && !selected;
+    if (none == m_noContents)
+        return;
+    // The scene ignores updates of an item without contents: what it showed goes first.
+    if (none && scene())
+        scene()->update(sceneBoundingRect());
+    m_noContents = none;
+    setFlag(ItemHasNoContents, none);
+    if (!none)
+        update();
+}
+
+QVariant LazyTextItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case ItemFlagsChange: {
+        GraphicsItemFlags itemFlags(value.toUInt());
+        itemFlags.setFlag(ItemHasNoContents, m_noContents);
+        return QVariant(quint32(itemFlags));
+    }
+    case ItemSelectedChange:
+        updateContentsFlag(value.toBool());
+        break;
+    default:
+        break;
+    }
+    return QGraphicsTextItem::itemChange(change, value);
 }
 
 bool LazyTextItem::sceneEvent(QEvent* event)
