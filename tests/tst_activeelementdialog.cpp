@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -64,6 +65,7 @@ private slots:
     void cancelLeavesTheTagUntouched();
     void dateButtonStampsNow();
     void tagOnAPageOpensItsOwnDialog();
+    void hugeWordOpensAndPastesQuickly();
 };
 
 void ActiveElementDialogTest::formTextsAndWidgets()
@@ -358,6 +360,48 @@ void ActiveElementDialogTest::tagOnAPageOpensItsOwnDialog()
     QCOMPARE(tag->author(), QString("Piotr"));
     QVERIFY(!page->isModified());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void ActiveElementDialogTest::hugeWordOpensAndPastesQuickly()
+{
+    // The field wraps at word boundaries, which takes the toolkit a time that grows with the
+    // square of a word wider than the field: one word of 300,000 letters froze the dialog.
+    const QString word(300000, u'x');
+    ActiveElement tag;
+    tag.setText(word);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        ActiveElementDialog dialog;
+        dialog.setElement(&tag);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.descriptionText->toPlainText(), word);
+    }
+    const qint64 openedMs = timer.elapsed();
+
+    // Pasted into the field of an ordinary tag, the word makes it wrap anywhere too, and OK
+    // writes it back letter for letter.
+    ActiveElement plain;
+    plain.setText(QStringLiteral("a short note"));
+    ActiveElementDialog dialog;
+    dialog.setElement(&plain);
+    QCOMPARE(dialog.descriptionText->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    timer.restart();
+    dialog.descriptionText->moveCursor(QTextCursor::End);
+    dialog.descriptionText->insertPlainText(QStringLiteral(" ") + word);
+    QCoreApplication::processEvents();
+    const qint64 pastedMs = timer.elapsed();
+    QCOMPARE(dialog.descriptionText->wordWrapMode(), QTextOption::WrapAnywhere);
+    dialog.saveInformation();
+    QCOMPARE(plain.text(), QStringLiteral("a short note ") + word);
+
+    qInfo("300,000-letter word: dialog opened in %lld ms, pasted in %lld ms", openedMs, pastedMs);
+    QVERIFY2(openedMs < 5000, qPrintable(QString::number(openedMs)));
+    QVERIFY2(pastedMs < 5000, qPrintable(QString::number(pastedMs)));
 }
 
 QUIBBET_TEST_MAIN(ActiveElementDialogTest)

@@ -3,18 +3,26 @@
 // toolkit's control when one is clicked or typed into. They must look, measure and behave the
 // same in every stage.
 #include "annotations/activeelement.h"
+#include "annotations/annotationsupport.h"
 #include "annotations/lazytextitem.h"
 #include "annotations/textboxann.h"
 #include "annotationtestutil.h"
 #include "pages/iosystem.h"
 #include "pages/page.h"
+#include "pages/pageview.h"
+#include "tavrin.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPaintEvent>
 #include <QTextDocument>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -34,6 +42,11 @@ qint64 statusKb(const char* key)
 
 void resetPeak()
 {
+#ifdef __GLIBC__
+    // Memory an earlier test freed goes back to the system first, or a test would reuse it
+    // unseen and its growth look smaller than it is.
+    malloc_trim(0);
+#endif
     // Writing 5 to clear_refs resets the peak resident size.
     QFile file(QStringLiteral("/proc/self/clear_refs"));
     if (file.open(QIODevice::WriteOnly))
@@ -77,6 +90,25 @@ std::unique_ptr<LazyTextItem> makeItem(bool tag, const QString& text, const QFon
     return item;
 }
 
+// Collects what a widget repaints.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+    // Whether everything of the rectangle has been repainted.
+    bool repainted(const QRect& rect) const { return (QRegion(rect) - painted).isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class LazyTextTest : public QObject
@@ -90,8 +122,11 @@ private slots:
     void propertiesReadBackInEveryStage();
     void interactionFlagsSetItemFlagsLikeTheToolkit_data();
     void interactionFlagsSetItemFlagsLikeTheToolkit();
+    void emptyTextIsLeftOutOfPaintingButNotOfTheMouse();
     void keptLayoutsAreBounded();
+    void tagWithOneHugeWordShowsAndSelectsQuickly();
     void emptyTextBoxFloodStaysSmall();
+    void emptyTextBoxFloodShownInTheMainWindowStaysSmall();
 };
 
 void LazyTextTest::loadedItemsWaitUntilShownOrEdited()
@@ -162,6 +197,10 @@ void LazyTextTest::sameLookAndSizeInEveryStage_data()
     QTest::newRow("tag with a word longer than a line")
         << true << QStringLiteral("averyveryverylongwordwithoutanyspacesthatmustwrapanywhere and more") << courier;
     QTest::newRow("tag of paragraphs") << true << QStringLiteral("first\n\nthird paragraph, which wraps at the width") << serif;
+    // A run too long to wrap at word boundaries in proportion makes the whole text wrap anywhere,
+    // in every stage alike.
+    QTest::newRow("tag with an overlong run")
+        << true << QStringLiteral("a few words, ") + QString(3000, u'w') + QStringLiteral(" and a few more words") << arial;
 }
 
 void LazyTextTest::sameLookAndSizeInEveryStage()
@@ -247,12 +286,67 @@ void LazyTextTest::interactionFlagsSetItemFlagsLikeTheToolkit()
         item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsFocusable);
     lazy.setTextInteractionFlags(Qt::TextInteractionFlags(flags));
     toolkit.setTextInteractionFlags(Qt::TextInteractionFlags(flags));
-    QCOMPARE(lazy.flags(), toolkit.flags());
+    // The same, but for the flag an empty text carries while it paints nothing.
+    QVERIFY(lazy.flags() & QGraphicsItem::ItemHasNoContents);
+    QCOMPARE(lazy.flags() & ~QGraphicsItem::ItemHasNoContents, toolkit.flags());
     // Building the control keeps the item's flags exactly as they are.
     lazy.setFlags(QGraphicsItem::ItemIsSelectable);
     lazy.document();
     QCOMPARE(lazy.flags(), QGraphicsItem::ItemIsSelectable);
     QCOMPARE(int(lazy.textInteractionFlags()), flags);
+}
+
+void LazyTextTest::emptyTextIsLeftOutOfPaintingButNotOfTheMouse()
+{
+    QGraphicsScene scene(0, 0, 400, 300);
+    auto* box = new TextBoxAnn;
+    box->setFont(QFont(QStringLiteral("Courier"), 10));
+    AnnotationSupport::makeMovableAndSelectable(box);
+    box->setTextInteractionFlags(Qt::TextEditorInteraction);
+    box->setPos(100, 100);
+    scene.addItem(box);
+    auto* tag = new ActiveElement;
+    tag->setPos(250, 150);
+    scene.addItem(tag);
+    QGraphicsView view(&scene);
+    view.resize(450, 350);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    PaintRecorder recorder(view.viewport());
+    const auto shownAt = [&view](const QGraphicsItem* item) {
+        return view.mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1);
+    };
+
+    // An empty tag still shows its frame; an empty box shows nothing, yet lies where it lies.
+    QVERIFY(!(tag->flags() & QGraphicsItem::ItemHasNoContents));
+    QVERIFY(box->flags() & QGraphicsItem::ItemHasNoContents);
+    QCOMPARE(scene.items(QPointF(103, 103)).value(0), box);
+
+    // Selected, it shows the outline; unselected, the outline is painted over.
+    box->setSelected(true);
+    QVERIFY(!(box->flags() & QGraphicsItem::ItemHasNoContents));
+    QTRY_VERIFY(recorder.repainted(shownAt(box)));
+    recorder.painted = QRegion();
+    box->setSelected(false);
+    QVERIFY(box->flags() & QGraphicsItem::ItemHasNoContents);
+    QTRY_VERIFY(recorder.repainted(shownAt(box)));
+
+    // A text shows; when it is taken away, what it showed is painted over.
+    box->setPlainText(QStringLiteral("Some text"));
+    QVERIFY(!(box->flags() & QGraphicsItem::ItemHasNoContents));
+    QTRY_VERIFY(box->hasLayout());
+    const QRect withText = shownAt(box);
+    recorder.painted = QRegion();
+    box->setPlainText(QString());
+    QVERIFY(box->flags() & QGraphicsItem::ItemHasNoContents);
+    QTRY_VERIFY(recorder.repainted(withText));
+
+    // A click into the empty box makes it editable.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.mapFromScene(QPointF(103, 105)));
+    QVERIFY(box->hasEditingControl());
+    QVERIFY(!(box->flags() & QGraphicsItem::ItemHasNoContents));
+    QTest::keyClicks(view.viewport(), QStringLiteral("Z"));
+    QCOMPARE(box->toPlainText(), QStringLiteral("Z"));
 }
 
 void LazyTextTest::keptLayoutsAreBounded()
@@ -279,6 +373,60 @@ void LazyTextTest::keptLayoutsAreBounded()
     QVERIFY(!paintedPixels(alone).isNull());
 }
 
+void LazyTextTest::tagWithOneHugeWordShowsAndSelectsQuickly()
+{
+    // A 4 KB file whose description is one word of 300,000 letters: wrapped at word boundaries,
+    // each of its 14,000 lines measured the rest of the word again, and the first paint took
+    // a minute (as would the first click, which builds the editing control).
+    TestEnvironment env;
+    const QByteArray entity(4000, 'x');
+    QByteArray desc;
+    for (int i = 0; i < 75; ++i)
+        desc += "&e;";
+    env.writeFile("word.znl",
+                  "<!DOCTYPE Folion_2008 [<!ENTITY e \"" + entity + "\">]>\n"
+                  "<Folion-xml folion_type=\"v12042008\" file_type=\"txt\">\n"
+                  "<text_contents><![CDATA[one line]]></text_contents>\n"
+                  "<active_tag pos_x=\"60\" pos_y=\"80\"><desc>" + desc + "</desc></active_tag>\n"
+                  "</Folion-xml>\n");
+    const QString word(300000, u'x');
+
+    QElapsedTimer timer;
+    timer.start();
+    Page page(nullptr);
+    QVERIFY(page.loadFile(env.path("word.znl")));
+    ActiveElement* tag = nullptr;
+    for (QGraphicsItem* item : page.items()) {
+        if (auto* found = qgraphicsitem_cast<ActiveElement*>(item))
+            tag = found;
+    }
+    QVERIFY(tag);
+    QGraphicsView view(&page);
+    view.resize(600, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(tag->hasLayout());
+    QCoreApplication::processEvents();
+    const qint64 shownMs = timer.elapsed();
+    const QRectF shown = tag->boundingRect();
+    QVERIFY(shown.height() > 100000); // thousands of lines, every letter kept
+
+    // A click into the description gives it the toolkit's control, which wraps it the same way.
+    timer.restart();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.mapFromScene(tag->mapToScene(QPointF(40, 10))));
+    QVERIFY(tag->hasEditingControl());
+    QCoreApplication::processEvents();
+    const qint64 clickedMs = timer.elapsed();
+    QCOMPARE(tag->boundingRect(), shown);
+    QCOMPARE(tag->text(), word);
+    const ParsedElement saved = saveAndParse(*tag);
+    QCOMPARE(saved.element.firstChildElement(QStringLiteral("desc")).text(), word);
+
+    qInfo("300,000-letter word in a tag: load and first paint %lld ms, first click %lld ms", shownMs, clickedMs);
+    QVERIFY2(shownMs < 5000, qPrintable(QString::number(shownMs)));
+    QVERIFY2(clickedMs < 5000, qPrintable(QString::number(clickedMs)));
+}
+
 void LazyTextTest::emptyTextBoxFloodStaysSmall()
 {
     // A 2.4 MB file of 200,000 empty text boxes took over 10 GB and a minute to load when each
@@ -291,8 +439,8 @@ void LazyTextTest::emptyTextBoxFloodStaysSmall()
         children += "<text_box/>\n";
     env.writeFile("flood.znl", znl(children));
 
-    const qint64 before = statusKb("VmRSS:");
     resetPeak();
+    const qint64 before = statusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     auto page = std::make_unique<Page>(nullptr);
@@ -307,6 +455,45 @@ void LazyTextTest::emptyTextBoxFloodStaysSmall()
     qInfo("200,000 empty text boxes: load %lld ms, paint %lld ms, peak %lld MB above the start", loadMs, paintMs, peakMb);
     QVERIFY2(peakMb < 512, qPrintable(QString::number(peakMb)));
     QVERIFY2(loadMs < 20000, qPrintable(QString::number(loadMs)));
+    for (LazyTextItem* item : textItems(*page))
+        QVERIFY(!item->hasEditingControl() && !item->hasLayout());
+}
+
+void LazyTextTest::emptyTextBoxFloodShownInTheMainWindowStaysSmall()
+{
+    // The same file opened and shown in the main window. The view keeps a record of every item
+    // it paints (some 1.3 KB each): painting 200,000 boxes that show nothing took 270 MB more,
+    // and the whole program some 590 MB.
+    constexpr int Boxes = 200000;
+    TestEnvironment env;
+    QByteArray children;
+    children.reserve(Boxes * 12);
+    for (int i = 0; i < Boxes; ++i)
+        children += "<text_box/>\n";
+    env.writeFile("flood.znl", znl(children));
+
+    resetPeak();
+    const qint64 before = statusKb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<Tavrin> window = env.makeMainWindow({ env.path("flood.znl") });
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Page* page = window->currentPage();
+    QVERIFY(page);
+    QCOMPARE(textItems(*page).size(), Boxes);
+    auto* view = qobject_cast<PageView*>(page->views().value(0));
+    QVERIFY(view && view->isVisible());
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    const qint64 shownMs = timer.elapsed();
+    const qint64 peakKb = statusKb("VmHWM:");
+    const qint64 grownMb = (peakKb - before) / 1024;
+    qInfo("200,000 empty text boxes in the main window: opened and shown in %lld ms, peak %lld MB, "
+          "%lld MB above the start", shownMs, peakKb / 1024, grownMb);
+    // The program's own start takes some tens of megabytes of the 512 the whole may take.
+    QVERIFY2(grownMb < 448, qPrintable(QString::number(grownMb)));
     for (LazyTextItem* item : textItems(*page))
         QVERIFY(!item->hasEditingControl() && !item->hasLayout());
 }

@@ -163,6 +163,7 @@ ActiveElement::ActiveElement(QGraphicsItem* parent)
       m_pen(activeTagPenColor(IdeaCategory), 0) // one pixel at any zoom
 {
     registerTagIcons();
+    setAlwaysHasContents(true); // the frame, icon and author line show without any text
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     setOpenExternalLinks(true);
     setTextWidth(TextWidth);

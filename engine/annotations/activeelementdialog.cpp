@@ -1,6 +1,7 @@
 #include "annotations/activeelementdialog.h"
 
 #include "annotations/activeelement.h"
+#include "annotations/annotationsupport.h"
 #include "pages/page.h"
 #include "qtcolorpicker.h"  // reaches up: dialogs, above the engine: the tag dialog's colour button
 
@@ -11,6 +12,8 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -113,6 +116,21 @@ ActiveElementDialog::ActiveElementDialog(QWidget* parent)
     layout->addLayout(authorRow);
     layout->addLayout(buttonRow);
 
+    // A run too long to wrap at word boundaries in proportion, typed or pasted, makes the field
+    // wrap anywhere, as the tag will; only the paragraphs the change reaches are looked at.
+    connect(descriptionText->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) {
+                if (descriptionText->wordWrapMode() == QTextOption::WrapAnywhere)
+                    return;
+                const QTextDocument* doc = descriptionText->document();
+                for (QTextBlock block = doc->findBlock(position);
+                     block.isValid() && block.position() <= position + added; block = block.next()) {
+                    if (AnnotationSupport::wrapModeFor(block.text()) == QTextOption::WrapAnywhere) {
+                        descriptionText->setWordWrapMode(QTextOption::WrapAnywhere);
+                        return;
+                    }
+                }
+            });
     connect(okButton, &QPushButton::clicked, this, &ActiveElementDialog::saveInformation);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_fontBox, &QFontComboBox::currentFontChanged, this, &ActiveElementDialog::updateElementFont);
@@ -141,7 +159,9 @@ void ActiveElementDialog::setElement(ActiveElement* tag)
     if (!tag)
         return;
     m_element = tag;
-    descriptionText->setPlainText(tag->text());
+    const QString text = tag->text();
+    descriptionText->setWordWrapMode(AnnotationSupport::wrapModeFor(text));
+    descriptionText->setPlainText(text);
     authorEdit->setText(tag->author());
     addDateToolButton->setChecked(tag->showDate());
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QSettings>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -57,6 +58,20 @@ QString plainText(const QTextDocument* document)
         }
     }
     return text;
+}
+
+QTextOption::WrapMode wrapModeFor(QStringView text)
+{
+    if (text.size() > LongestWrappedRun) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        qsizetype previous = 0;
+        for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+            if (at - previous > LongestWrappedRun)
+                return QTextOption::WrapAnywhere;
+            previous = at;
+        }
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 } // namespace AnnotationSupport

@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringView>
+#include <QTextOption>
 
 class QGraphicsItem;
 class QPainter;
@@ -40,6 +42,18 @@ void makeMovableAndSelectable(QGraphicsItem* item);
 // The plain text of a text item's document with every line and paragraph break as a line feed,
 // like QTextDocument::toPlainText, but with no-break spaces kept as they are.
 QString plainText(const QTextDocument* document);
+
+// The longest run of characters without a line-break opportunity that a text of a fixed width
+// wraps at word boundaries. The toolkit breaks a word wider than the line anywhere, but finds
+// each of its lines by measuring the rest of the word again: a description of a few hundred
+// thousand letters without a space would take a minute to lay out.
+constexpr qsizetype LongestWrappedRun = 1000;
+
+// How a text of a fixed width wraps: at word boundaries (or anywhere in a word wider than the
+// line), or anywhere when it holds a run longer than LongestWrappedRun, which the toolkit lays
+// out in time proportional to the text only that way. Every stage of a text item, and the
+// fields that edit its text, wrap the text the same way.
+QTextOption::WrapMode wrapModeFor(QStringView text);
 
 } // namespace AnnotationSupport
 

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -51,11 +52,11 @@ QString paragraphsOf(const QString& text)
 }
 
 // The lines a paragraph takes when it wraps at the width, as the document's layout wraps it.
-int wrappedLines(const QString& paragraph, const QFont& font, qreal width)
+int wrappedLines(const QString& paragraph, const QFont& font, qreal width, QTextOption::WrapMode mode)
 {
     QTextLayout layout(paragraph, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(mode);
     layout.setTextOption(option);
     int lines = 0;
     layout.beginLayout();
@@ -65,6 +66,15 @@ int wrappedLines(const QString& paragraph, const QFont& font, qreal width)
     }
     layout.endLayout();
     return qMax(1, lines);
+}
+
+void setWrapMode(QTextDocument* document, QTextOption::WrapMode mode)
+{
+    QTextOption option = document->defaultTextOption();
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    document->setDefaultTextOption(option); // lays the text out again
 }
 
 bool mayEdit(QEvent::Type type)
@@ -94,6 +104,7 @@ bool mayEdit(QEvent::Type type)
 LazyTextItem::LazyTextItem(QGraphicsItem* parent)
     : QGraphicsTextItem(parent)
 {
+    updateContentsFlag(false);
 }
 
 LazyTextItem::~LazyTextItem()
@@ -106,10 +117,12 @@ LazyTextItem::~LazyTextItem()
 void LazyTextItem::setPlainText(const QString& text)
 {
     if (m_editing) {
-        QGraphicsTextItem::setPlainText(text);
+        setControlText(text, false);
         return;
     }
     m_text = paragraphsOf(text);
+    m_wrapMode = AnnotationSupport::wrapModeFor(m_text);
+    updateContentsFlag(isSelected()); // while the old geometry still holds what was shown
     contentChanged(true);
 }
 
@@ -119,14 +132,30 @@ void LazyTextItem::loadPlainText(const QString& text)
         setPlainText(text);
         return;
     }
-    // Unlike the toolkit's setPlainText this leaves out the text cursor's bookkeeping, which
-    // lays the text out a second time.
+    setControlText(text, true);
+}
+
+void LazyTextItem::setControlText(const QString& text, bool loaded)
+{
     QTextDocument* doc = QGraphicsTextItem::document();
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    doc->setPlainText(text);
-    doc->setUndoRedoEnabled(undo);
-    doc->setModified(false);
+    // Neither the old nor the new text may be laid out at word boundaries if it holds an
+    // overlong run: the wrap mode changes before the text when the new one needs it, after
+    // it when the old one did.
+    const QTextOption::WrapMode mode = AnnotationSupport::wrapModeFor(text);
+    if (mode == QTextOption::WrapAnywhere)
+        setWrapMode(doc, mode);
+    if (loaded) {
+        // Unlike the toolkit's setPlainText this leaves out the text cursor's bookkeeping,
+        // which lays the text out a second time.
+        const bool undo = doc->isUndoRedoEnabled();
+        doc->setUndoRedoEnabled(false);
+        doc->setPlainText(text);
+        doc->setUndoRedoEnabled(undo);
+        doc->setModified(false);
+    } else {
+        QGraphicsTextItem::setPlainText(text);
+    }
+    setWrapMode(doc, mode);
 }
 
 QString LazyTextItem::plainText() const
@@ -275,6 +304,44 @@ void LazyTextItem::buildEditingControl() const
     self->setFlags(itemFlags);
     self->m_text.clear();
     dropLayout();
+    self->updateContentsFlag(isSelected()); // the control paints the cursor and the selection
+}
+
+void LazyTextItem::setAlwaysHasContents(bool always)
+{
+    m_alwaysHasContents = always;
+    updateContentsFlag(isSelected());
+}
+
+void LazyTextItem::updateContentsFlag(bool selected)
+{
+    const bool none = !m_alwaysHasContents && !m_editing && m_text.isEmpty() && !selected;
+    if (none == m_noContents)
+        return;
+    // The scene ignores updates of an item without contents: what it showed goes first.
+    if (none && scene())
+        scene()->update(sceneBoundingRect());
+    m_noContents = none;
+    setFlag(ItemHasNoContents, none);
+    if (!none)
+        update();
+}
+
+QVariant LazyTextItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case ItemFlagsChange: {
+        GraphicsItemFlags itemFlags(value.toUInt());
+        itemFlags.setFlag(ItemHasNoContents, m_noContents);
+        return QVariant(quint32(itemFlags));
+    }
+    case ItemSelectedChange:
+        updateContentsFlag(value.toBool());
+        break;
+    default:
+        break;
+    }
+    return QGraphicsTextItem::itemChange(change, value);
 }
 
 bool LazyTextItem::sceneEvent(QEvent* event)
@@ -336,7 +403,7 @@ QSizeF LazyTextItem::measuredSize() const
         } else if (line.isEmpty() || available <= 0 || line.size() * metrics.maxWidth() <= available) {
             ++lines; // fits whatever its characters
         } else {
-            lines += wrappedLines(line, m_font, available);
+            lines += wrappedLines(line, m_font, available, m_wrapMode);
         }
         from = end + 1;
     }
@@ -396,6 +463,7 @@ QTextDocument* LazyTextItem::layout() const
     doc->setDefaultFont(m_font);
     if (m_textWidth >= 0)
         doc->setTextWidth(m_textWidth);
+    setWrapMode(doc.get(), m_wrapMode);
     doc->setPlainText(m_text);
     m_layout = std::move(doc);
     kept.push_front(this);

@@ -6,6 +6,7 @@
 #include <QGraphicsTextItem>
 #include <QSizeF>
 #include <QString>
+#include <QTextOption>
 
 #include <list>
 #include <memory>
@@ -25,6 +26,14 @@ class QTextDocument;
 //  3. The first event that may edit or select it (a mouse press, a key, the keyboard focus, a
 //     drag, a context menu), or a call that needs the toolkit's own document or cursor, builds
 //     the toolkit's editing control. From then on it is an ordinary QGraphicsTextItem.
+//
+// An empty text without its control paints nothing but the selection outline. Until it is
+// selected or edited it carries the ItemHasNoContents flag (whatever flags it is given): the
+// views then never prepare to paint it, and a file of a few hundred thousand empty texts costs
+// no painting bookkeeping in the view. It is still found, hit and selected like any item.
+//
+// In every stage a text of a fixed width wraps as AnnotationSupport::wrapModeFor says: at word
+// boundaries, or anywhere when it holds a run too long for the toolkit to wrap in proportion.
 //
 // The toolkit's setters and getters of these properties are not virtual: this class hides them
 // with its own, which every caller reaches through a pointer to this class or a subclass.
@@ -87,19 +96,33 @@ protected:
     // Builds the toolkit's editing control from what the item holds.
     void buildEditingControl() const;
 
+    // For a subclass that paints more than the text (a frame, an icon): the item always has
+    // contents, empty or not.
+    void setAlwaysHasContents(bool always);
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
     void contentChanged(bool geometry);
+    // Gives the editing control's document the text and the wrap mode the text needs; a loaded
+    // text leaves nothing to undo and the document unmodified.
+    void setControlText(const QString& text, bool loaded);
     QTextDocument* layout() const;
     void dropLayout() const;
     QSizeF measuredSize() const;
     void adoptLaidOutSize();
+    // Sets or clears ItemHasNoContents as the item, so selected or not, paints nothing or
+    // something.
+    void updateContentsFlag(bool selected);
 
     QString m_text;                                      // paragraphs separated by "\n"
     QFont m_font;
     QColor m_color;                                      // invalid: the palette's text colour
     qreal m_textWidth = -1;
+    QTextOption::WrapMode m_wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere; // for m_text
     Qt::TextInteractionFlags m_interaction = Qt::NoTextInteraction;
     bool m_openLinks = false;
+    bool m_alwaysHasContents = false;
+    bool m_noContents = false;                           // the item has ItemHasNoContents
     mutable bool m_editing = false;
     mutable bool m_sizeKnown = false;                    // m_size holds the current size
     mutable bool m_sizeExact = false;                    // ... measured by a layout
