@@ -8,6 +8,7 @@
 #include "pages/documentitem.h"
 #include "pages/page.h"
 #include "pages/pageview.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +25,9 @@
 #include <sys/resource.h>
 
 namespace {
+
+using namespace Bench;
+
 class Mark : public QGraphicsRectItem, public Annotation
 {
 public:
@@ -34,18 +38,6 @@ public:
     void saveToXml(QDomDocument&, QDomElement&) override {}
     void loadFromXml(const QDomElement&, const QPointF&) override {}
 };
-
-long peakMemoryKb()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-double ms(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
 
 void writeFile(const QString& path, int lines)
 {
@@ -146,13 +138,9 @@ void run(int lines, const QString& folder)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const Setup setup;
     QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumbrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quibbet 7 bench"));
+    Setup::nameApplication();
 
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)

@@ -19,6 +19,7 @@
 #include "tavrin.h"
 #include "core/logger.h"
 #include "core/prompt.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,40 +39,7 @@
 
 namespace {
 
-double ms(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double worst(const std::vector<double>& values)
-{
-    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-}
-
-// C++ of every kind the definition colours: keywords, types, strings, line comments and block
-// comments over two lines.
-QByteArray cppText(int lines)
-{
-    QByteArray text;
-    text.reserve(qsizetype(lines) * 48);
-    for (int i = 0; i < lines; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        switch (i % 5) {
-        case 0: text += "    int value" + n + " = compute(\"text " + n + "\", 'c'); // note\n"; break;
-        case 1: text += "    /* a comment that opens here\n"; break;
-        case 2: text += "       and closes here */ if (value) return nullptr;\n"; break;
-        case 3: text += "    std::vector<QString> items; unsigned long n = " + n + ";\n"; break;
-        default: text += "#include <cstdio>\n"; break;
-        }
-    }
-    return text;
-}
+using namespace Bench;
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -269,13 +237,9 @@ void wholeDocument()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const Setup setup;
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumbrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quibbet 7 bench"));
+    Setup::nameApplication();
 
     const int lines = argc > 1 ? qMax(10, QByteArray(argv[1]).toInt()) : 1000000;
     const int rounds = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 3;

@@ -7,6 +7,7 @@
 #include "pages/page.h"
 #include "pages/pageview.h"
 #include "tavrin.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,29 +24,7 @@
 
 namespace {
 
-long peakMemoryKb()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-QByteArray cppText(int lines)
-{
-    QByteArray text;
-    text.reserve(qsizetype(lines) * 48);
-    for (int i = 0; i < lines; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        switch (i % 5) {
-        case 0: text += "    int value" + n + " = compute(\"text " + n + "\", 'c'); // note\n"; break;
-        case 1: text += "    /* a comment that opens here\n"; break;
-        case 2: text += "       and closes here */ if (value) return nullptr;\n"; break;
-        case 3: text += "    std::vector<QString> items; unsigned long n = " + n + ";\n"; break;
-        default: text += "#include <cstdio>\n"; break;
-        }
-    }
-    return text;
-}
+using namespace Bench;
 
 // One measurement, in the child process: what it takes to show the file, then the peak.
 int measure(const QString& mode, const QString& path, const QString& root)
@@ -83,24 +62,13 @@ int measure(const QString& mode, const QString& path, const QString& root)
     return 0;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    if (qEnvironmentVariableIsEmpty("QUIBBET_BENCH_CHILD"))
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const Setup setup(!qEnvironmentVariableIsEmpty("QUIBBET_BENCH_CHILD"));
     QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumbrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quibbet 7 bench"));
+    Setup::nameApplication();
 
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 5 && arguments.at(1) == QLatin1String("--measure"))
@@ -131,7 +99,7 @@ int main(int argc, char** argv)
             QProcess child;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("QUIBBET_BENCH_CHILD"), QStringLiteral("1"));
-            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), setup.configPath());
             child.setProcessEnvironment(environment);
             child.start(QCoreApplication::applicationFilePath(),
                         { QStringLiteral("--measure"), mode, path, root.path() });

@@ -9,6 +9,7 @@
 
 #include "pages/page.h"
 #include "print/fileprinter.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@
 
 namespace {
 
+using namespace Bench;
+
 QString generatedText(int lines)
 {
     QString text;
@@ -30,12 +33,6 @@ QString generatedText(int lines)
                     .arg(n)
                     .arg(n - 1);
     return text;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Export
@@ -64,13 +61,9 @@ Export exportOnce(const QString& text, const QString& folder)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const Setup setup;
     QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumbrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quibbet 7 bench"));
+    Setup::nameApplication();
 
     int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 3;
     QList<int> sizes;

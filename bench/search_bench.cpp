@@ -7,6 +7,7 @@
 #include "pages/page.h"
 #include "pages/pageview.h"
 #include "core/prompt.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,16 +16,13 @@
 
 #include <cstdio>
 
-namespace {
-double ms(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-} // namespace
+using Bench::ms;
 
 int main(int argc, char** argv)
 {
+    const Bench::Setup setup;
     QApplication app(argc, argv);
+    Bench::Setup::nameApplication();
     const int lines = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     // The end of a search is told in a message box; here nobody needs to read it.
     Prompt::setResponder([](const PromptRequest&) { PromptAnswer answer; answer.button = QMessageBox::Ok; return answer; });

@@ -17,6 +17,7 @@
 #include "annotations/rectangleann.h"
 #include "annotations/textboxann.h"
 #include "znl/znlstream.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,6 +35,8 @@
 #include <vector>
 
 namespace {
+
+using namespace Bench;
 
 constexpr int StrokePoints = 50;
 
@@ -131,37 +134,13 @@ QGraphicsItem* makeAnnotation(int index, QRandomGenerator& random, bool textsOnl
     return item;
 }
 
-// The process's peak resident size so far.
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // A throw-away settings store and no real screen.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Setup setup;
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumbrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quibbet 7 bench"));
+    Setup::nameApplication();
 
     const QStringList args = QCoreApplication::arguments();
     const int count = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 10000;
@@ -293,7 +272,7 @@ int main(int argc, char** argv)
                 median(toolkitParses), *std::min_element(toolkitParses.begin(), toolkitParses.end()));
     std::printf("text boxes and tags alone (%d): load median %.1f ms, best %.1f ms; first screen median %.1f ms\n",
                 count, median(textLoads), *std::min_element(textLoads.begin(), textLoads.end()), median(textShows));
-    std::printf("peak memory: %.0f MB\n", peakMegabytes());
+    std::printf("peak memory: %.0f MB\n", (Bench::peakMemoryKb() / 1024.0));
     std::printf("items after load: %d, messages: %d\n", loaded, prompts);
     return prompts == 0 ? 0 : 1;
 }

@@ -9,21 +9,6 @@
 
 namespace PenStyleEntries {
 
-namespace {
-const Entry Entries[Count] = {
-    { "Solid", Qt::SolidLine },
-    { "Dash", Qt::DashLine },
-    { "Dot", Qt::DotLine },
-    { "Dash Dot", Qt::DashDotLine },
-    { "Dash Dot Dot", Qt::DashDotDotLine },
-};
-} // namespace
-
-const Entry& entry(int index)
-{
-    return Entries[index >= 0 && index < Count ? index : 0];
-}
-
 QIcon preview(Qt::PenStyle style)
 {
     QPixmap pixmap(50, 16);
@@ -41,7 +26,7 @@ QIcon preview(Qt::PenStyle style)
 int indexOfName(const QString& name)
 {
     for (int i = 0; i < Count; ++i) {
-        if (name == QLatin1String(Entries[i].name))
+        if (name == QLatin1String(entry(i).name))
             return i;
     }
     return -1;

@@ -1,6 +1,8 @@
 #ifndef QUIBBET_PENSTYLEENTRIES_H
 #define QUIBBET_PENSTYLEENTRIES_H
 
+#include "tools/dragtoolsupport.h"
+
 #include <QIcon>
 #include <QString>
 #include <Qt>
@@ -12,14 +14,13 @@ class QComboBox;
 // is always the untranslated name, whatever language the entries are shown in.
 namespace PenStyleEntries {
 
-struct Entry
+// The tools' own list of named styles: what a panel shows and stores is what the tools read.
+using Entry = DragToolSupport::PenStyleName;
+constexpr int Count = DragToolSupport::PenStyleCount;
+inline const Entry& entry(int index)
 {
-    const char* name; // the stored name, also the source text of the shown one
-    Qt::PenStyle style;
-};
-
-constexpr int Count = 5;
-const Entry& entry(int index);
+    return DragToolSupport::penStyleAt(index);
+}
 
 // The preview of a style: a 50 x 16 white picture with a one-pixel black line in the style and
 // a light frame.

@@ -9,13 +9,7 @@ namespace DragToolSupport {
 
 namespace {
 
-struct StyleName
-{
-    const char* name;
-    Qt::PenStyle style;
-};
-
-const StyleName StyleNames[] = {
+const PenStyleName StyleNames[PenStyleCount] = {
     { "Solid", Qt::SolidLine },
     { "Dash", Qt::DashLine },
     { "Dot", Qt::DotLine },
@@ -25,9 +19,14 @@ const StyleName StyleNames[] = {
 
 } // namespace
 
+const PenStyleName& penStyleAt(int index)
+{
+    return StyleNames[index >= 0 && index < PenStyleCount ? index : 0];
+}
+
 Qt::PenStyle penStyleFromName(const QString& name)
 {
-    for (const StyleName& entry : StyleNames) {
+    for (const PenStyleName& entry : StyleNames) {
         if (name == QLatin1String(entry.name))
             return entry.style;
     }

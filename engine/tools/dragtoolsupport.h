@@ -14,6 +14,16 @@ namespace DragToolSupport {
 // The hot spot of the drag tools' cursors: the centre of their cross.
 constexpr int CursorHotSpot = 6;
 
+// The pen styles the tools know by name, in the order their settings lists show them.
+struct PenStyleName
+{
+    const char* name; // the stored name, also the source text of a shown one
+    Qt::PenStyle style;
+};
+constexpr int PenStyleCount = 5;
+// The style at the index; the first one ("Solid") for an index outside the list.
+const PenStyleName& penStyleAt(int index);
+
 // "Solid", "Dash", "Dot", "Dash Dot" and "Dash Dot Dot" (compared exactly) give their pen style;
 // any other name gives Qt::NoPen, which callers take as "leave the style as it is".
 Qt::PenStyle penStyleFromName(const QString& name);
