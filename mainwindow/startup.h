@@ -19,11 +19,12 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 // Opens the start-up log and the dump file: "sys/logs/log.dat" and "sys/logs/dumped.dat" below
 // the working folder, or, when those cannot be written (no sys/logs there), "log.dat" and
-// "dumped.dat" in a folder of their own made in the system's temporary folder, so that a crash
-// still leaves its report and the crash message can say where. The toolkit's messages go to
-// "syslog.dat" in the same folder. False when neither place takes the files.
+// "dumped.dat" in the user's own state folder (quibbet7/logs below $XDG_STATE_HOME or
+// ~/.local/state), and where that cannot be made either, in a private folder of the system's
+// temporary folder; so a crash still leaves its report and the crash message can say where.
+// The toolkit's messages go to "syslog.dat" in the same folder. False when no place takes them.
 bool openLogFilesWherePossible();
-// The folder of the log files: "sys/logs", the temporary one, or empty when none could be opened.
+// The folder of the log files: "sys/logs", one of the other two, or empty when none was opened.
 QString logFolder();
 
 // The eleven-line block at the top of the start-up log.

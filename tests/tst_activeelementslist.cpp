@@ -445,6 +445,9 @@ void ActiveElementsListTest::tagLeavingItsPageStaysListed()
     Page* front = window->currentPage();
     list->gotoElement(1);
     QCOMPARE(window->currentPage(), front);
+    // From another tab, so that the switch to the tag's tab shows.
+    if (how != "close")
+        window->pageStack()->setCurrentIndex(0);
     list->gotoElement(2);
     QCOMPARE(window->currentPage(), other);
     if (how == "close")

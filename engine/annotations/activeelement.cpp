@@ -230,18 +230,6 @@ QRectF ActiveElement::boundingRect() const
     return QRectF(r.x() - a, r.y() - b, r.width() + a + 1, r.height() + b + c + 1);
 }
 
-QPainterPath ActiveElement::shape() const
-{
-    QPainterPath path;
-    path.addRect(boundingRect());
-    return path;
-}
-
-bool ActiveElement::contains(const QPointF& point) const
-{
-    return boundingRect().contains(point);
-}
-
 void ActiveElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     const QRectF r = textRect();
@@ -274,7 +262,7 @@ void ActiveElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     painter->restore();
 
     painter->setFont(m_descFont);
-    paintText(painter, option, widget);
+    LazyTextItem::paint(painter, option, widget);
 }
 
 void ActiveElement::drawPreview(QPainter* painter)

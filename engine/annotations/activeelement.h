@@ -95,11 +95,9 @@ public:
 
     // The text's rectangle grown left by the icon, upwards by the icon and the author line and
     // downwards by the date line (and by the frame's one-pixel outline on the right and below).
+    // The item is hit anywhere in it (the icon, author and date lines too), so a click there
+    // selects, moves or erases the tag.
     QRectF boundingRect() const override;
-    QPainterPath shape() const override;
-    // The text item's own test covers only the text: the icon, author and date lines must hit
-    // too, or a click there neither selects, moves nor erases the tag.
-    bool contains(const QPointF& point) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void drawPreview(QPainter* painter) override;

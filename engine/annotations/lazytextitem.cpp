@@ -427,16 +427,18 @@ QRectF LazyTextItem::boundingRect() const
     return textRect();
 }
 
+// Like the toolkit's text item: the item is hit wherever its bounding rectangle is, so an item
+// that paints more than its text (a tag's icon, author and date lines) is hit there too.
 QPainterPath LazyTextItem::shape() const
 {
     QPainterPath path;
-    path.addRect(textRect());
+    path.addRect(boundingRect());
     return path;
 }
 
 bool LazyTextItem::contains(const QPointF& point) const
 {
-    return textRect().contains(point);
+    return boundingRect().contains(point);
 }
 
 void LazyTextItem::adoptLaidOutSize()
@@ -493,7 +495,7 @@ void LazyTextItem::dropLayout() const
     m_layout.reset();
 }
 
-void LazyTextItem::paintText(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+void LazyTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     if (m_editing) {
         QGraphicsTextItem::paint(painter, option, widget);
@@ -515,9 +517,4 @@ void LazyTextItem::paintText(QPainter* painter, const QStyleOptionGraphicsItem* 
     }
     // Without a control the toolkit's item paints only its outline.
     QGraphicsTextItem::paint(painter, option, widget);
-}
-
-void LazyTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
-{
-    paintText(painter, option, widget);
 }

@@ -79,14 +79,13 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     bool contains(const QPointF& point) const override;
+    // Draws the text, and the toolkit's outline when the item is selected or has the focus.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     static constexpr int MaxKeptLayouts = 2000;
 
 protected:
-    // Draws the text, and the toolkit's outline when the item is selected or has the focus.
-    void paintText(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
     bool sceneEvent(QEvent* event) override;
     // Until the control exists a hover changes nothing (the texts hold no links).
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;

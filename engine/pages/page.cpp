@@ -367,11 +367,12 @@ QList<QGraphicsItem*> Page::selectedAnnotations() const
 }
 
 namespace {
-// A copy for the annotation clipboard: a clone, one clone step away from the item. A paste
-// clones it once more, so every paste lands at the same place, two steps from the original.
-Annotation* clipboardCopy(QGraphicsItem* item)
+// A clone of an annotation that really is an item, or null. The clipboard holds clones one clone
+// step away from the copied items; a paste clones those once more, so every paste lands at the
+// same place, two steps from the original.
+Annotation* itemClone(Annotation* source)
 {
-    Annotation* copy = Annotation::fromItem(item)->clone();
+    Annotation* copy = source ? source->clone() : nullptr;
     if (copy && !copy->graphicsItem()) {
         delete copy;
         return nullptr;
@@ -380,28 +381,23 @@ Annotation* clipboardCopy(QGraphicsItem* item)
 }
 } // namespace
 
-bool Page::cutAnnotations(const QList<QGraphicsItem*>& items)
+void Page::fillClipboard(const QList<QGraphicsItem*>& items)
 {
-    QList<QGraphicsItem*> taken;
-    QSet<QGraphicsItem*> seen;
+    m_mainWindow->clearClipboard();
     for (QGraphicsItem* item : items) {
-        if (item && item->scene() == this && Annotation::fromItem(item) && !seen.contains(item)) {
-            seen.insert(item);
-            taken.append(item);
-        }
+        if (Annotation* copy = itemClone(Annotation::fromItem(item)))
+            m_mainWindow->addToClipboard(copy);
     }
-    if (taken.isEmpty())
-        return false;
-    if (m_mainWindow) {
-        m_mainWindow->clearClipboard();
-        for (QGraphicsItem* item : std::as_const(taken)) {
-            if (Annotation* copy = clipboardCopy(item))
-                m_mainWindow->addToClipboard(copy);
-        }
-    }
-    m_undoStack->push(new CutCommand(this, taken));
+}
+
+void Page::cutAnnotations(const QList<QGraphicsItem*>& items)
+{
+    if (items.isEmpty())
+        return;
+    if (m_mainWindow)
+        fillClipboard(items);
+    m_undoStack->push(new CutCommand(this, items));
     setModified(true);
-    return true;
 }
 
 void Page::copyCommand()
@@ -417,11 +413,7 @@ void Page::copyCommand()
         const QList<QGraphicsItem*> selected = selectedAnnotations();
         if (selected.isEmpty() || !m_mainWindow)
             break;
-        m_mainWindow->clearClipboard();
-        for (QGraphicsItem* item : selected) {
-            if (Annotation* copy = clipboardCopy(item))
-                m_mainWindow->addToClipboard(copy);
-        }
+        fillClipboard(selected);
         break;
     }
     default:
@@ -482,12 +474,8 @@ void Page::pasteCommand()
                 continue;
             // The clipboard keeps its own copies where they are: each paste adds a new set of
             // clones of them, all at the same places.
-            Annotation* copy = source->clone();
-            if (!copy || !copy->graphicsItem()) {
-                delete copy;
-                continue;
-            }
-            pasted.append(copy);
+            if (Annotation* copy = itemClone(source))
+                pasted.append(copy);
         }
         if (pasted.isEmpty())
             break;

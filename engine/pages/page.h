@@ -101,10 +101,6 @@ public:
     bool containsItem(QGraphicsItem* item) const;
     // The selected annotations, bottom of the stacking order first.
     QList<QGraphicsItem*> selectedAnnotations() const;
-    // Takes the annotations out of the page with one undoable cut and puts copies of them into
-    // the main window's annotation clipboard in place of what it held. False (and nothing
-    // happens) when the list holds no annotation of this page.
-    bool cutAnnotations(const QList<QGraphicsItem*>& items);
 
     // Undo.
     QUndoStack* undoStack() const { return m_undoStack; }
@@ -160,6 +156,12 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    // Puts copies of the annotations into the main window's annotation clipboard in place of
+    // what it held.
+    void fillClipboard(const QList<QGraphicsItem*>& items);
+    // Takes the annotations (of this page) out with one undoable cut and puts copies of them
+    // into the annotation clipboard. Nothing happens for an empty list.
+    void cutAnnotations(const QList<QGraphicsItem*>& items);
     int mode() const;
     // text, when given, is the document's whole text just set.
     bool attachSyntaxHighlighter(const QString& syntaxFile, QStringView text = {});

@@ -206,18 +206,6 @@ bool PageStack::closeOtherTabs()
     return true;
 }
 
-void PageStack::tabInserted(int index)
-{
-    QTabWidget::tabInserted(index);
-    emit tabsChanged();
-}
-
-void PageStack::tabRemoved(int index)
-{
-    QTabWidget::tabRemoved(index);
-    emit tabsChanged();
-}
-
 void PageStack::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F10 && m_mainWindow)

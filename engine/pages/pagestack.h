@@ -48,13 +48,7 @@ public slots:
     bool closeAllTabs();
     bool closeOtherTabs();
 
-signals:
-    // A tab was added or removed (pages are kept, so this is the only sign of a close).
-    void tabsChanged();
-
 protected:
-    void tabInserted(int index) override;
-    void tabRemoved(int index) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
