@@ -1,14 +1,35 @@
 #ifndef QUIBBET_PAGETESTITEMS_H
 #define QUIBBET_PAGETESTITEMS_H
 
-// Small stand-ins for annotation items and tools, for the page tests.
+// Small stand-ins for annotation items and tools, and the painting of a page's lines, for the
+// page tests.
 
 #include "annotations/annotation.h"
+#include "pages/documentitem.h"
+#include "pages/page.h"
+#include "pages/plaintextlayout.h"
 #include "tools/drawingtool.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QImage>
 #include <QPainter>
+
+#include <cmath>
+
+// Paints the lines first to last (numbers from 0) of the page's text, as a view scrolled there
+// would: the lines get their colours as they are painted.
+inline void paintLines(Page& page, int first, int last)
+{
+    DocumentItem* item = page.documentItem();
+    const PlainTextLayout* layout = item->textLayout();
+    const qreal top = item->textItem()->mapToScene(QPointF(0, layout->lineTop(first))).y();
+    const qreal bottom = item->textItem()->mapToScene(QPointF(0, layout->lineTop(last + 1))).y();
+    QImage image(800, int(std::ceil(bottom - top)), QImage::Format_RGB32);
+    QPainter painter(&image);
+    page.render(&painter, QRectF(0, 0, 800, bottom - top), QRectF(0, top, 800, bottom - top), Qt::IgnoreAspectRatio);
+}
 
 // A 10 x 10 square annotation.
 class TestMark : public QGraphicsRectItem, public Annotation

@@ -51,6 +51,48 @@ std::unique_ptr<Tavrin> TestEnvironment::makeMainWindow(const QStringList& files
     return std::make_unique<Tavrin>(files);
 }
 
+TestDesktopData::TestDesktopData()
+{
+    auto set = [this](const char* name, const QByteArray& value) {
+        m_saved.append(Saved{ name, qEnvironmentVariableIsSet(name), qgetenv(name) });
+        qputenv(name, value);
+    };
+    set("XDG_DATA_HOME", m_dir.path().toUtf8());
+    set("XDG_DATA_DIRS", m_dir.filePath(QStringLiteral("none")).toUtf8());
+}
+
+TestDesktopData::~TestDesktopData()
+{
+    for (const Saved& saved : qAsConst(m_saved)) {
+        if (saved.set)
+            qputenv(saved.name, saved.value);
+        else
+            qunsetenv(saved.name);
+    }
+}
+
+bool TestDesktopData::writeEntry(const QString& id, const QByteArray& exec, const QByteArray& more) const
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("applications"));
+    QFile file(path(QStringLiteral("applications/") + id));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray entry = "[Desktop Entry]\nType=Application\nName=Test Mail\nExec=" + exec + "\n" + more;
+    return file.write(entry) == entry.size() && file.flush();
+}
+
+QString MarkingTranslator::translate(const char* context, const char* sourceText, const char* disambiguation,
+                                     int n) const
+{
+    (void)disambiguation;
+    (void)n;
+    if (!sourceText || !*sourceText)
+        return QString();
+    const QString marked = QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(sourceText);
+    asked.insert(marked);
+    return marked;
+}
+
 PromptRecorder::PromptRecorder(QMessageBox::StandardButton defaultButton)
     : m_default(defaultButton)
 {

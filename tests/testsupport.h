@@ -3,9 +3,12 @@
 
 #include "core/prompt.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -68,6 +71,47 @@ private:
     void enqueue(const PromptAnswer& answer) { m_queue.append(Queued{answer, {}}); }
     QList<Queued> m_queue;
     QMessageBox::StandardButton m_default;
+};
+
+// The desktop's data folders of a test's own, where the e-mail client looks for the mailto
+// handler's application entry: while it lives, XDG_DATA_HOME is a temporary folder and
+// XDG_DATA_DIRS a folder in it that does not exist, so only the entries written here are found.
+// Both variables get back what they had (or are unset again) when it dies, however the test ends.
+class TestDesktopData
+{
+public:
+    TestDesktopData();
+    ~TestDesktopData();
+    TestDesktopData(const TestDesktopData&) = delete;
+    TestDesktopData& operator=(const TestDesktopData&) = delete;
+
+    QString root() const { return m_dir.path(); }
+    QString path(const QString& relative) const { return m_dir.filePath(relative); }
+    // Writes the application entry applications/<id>, named "Test Mail", that runs exec; more
+    // (further groups of the entry) follows as it is. False when it cannot be written whole.
+    [[nodiscard]] bool writeEntry(const QString& id, const QByteArray& exec, const QByteArray& more = {}) const;
+
+private:
+    struct Saved
+    {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    QTemporaryDir m_dir;
+    QList<Saved> m_saved;
+};
+
+// Translates every text to "<context>|<text>", so a test sees which texts were translated and
+// under which context ("PenTab|Line width:"). Keeps the pairs it was asked for.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return false; }
+
+    mutable QSet<QString> asked;
 };
 
 // Sets up a hermetic run for a test program: offscreen platform unless told otherwise, and a

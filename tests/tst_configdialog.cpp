@@ -159,7 +159,7 @@ private:
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<Tavrin> window;
     QList<Launch> launches;
-    std::unique_ptr<QTemporaryDir> dataHome;
+    std::unique_ptr<TestDesktopData> desktop;
     // The recorder that answers the dialog while it runs; it answers the dialogs the
     // panels open too.
     PromptRecorder* m_prompts = nullptr;
@@ -182,9 +182,7 @@ void ConfigDialogTest::init()
         return true;
     });
     EmailClient::setHandlerQuery([] { return QString(); });
-    dataHome = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", dataHome->path().toUtf8());
-    qputenv("XDG_DATA_DIRS", dataHome->filePath(QStringLiteral("none")).toUtf8());
+    desktop = std::make_unique<TestDesktopData>();
 }
 
 void ConfigDialogTest::cleanup()
@@ -193,9 +191,7 @@ void ConfigDialogTest::cleanup()
     EmailClient::setHandlerQuery(nullptr);
     window.reset();
     env.reset();
-    dataHome.reset();
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_DATA_DIRS");
+    desktop.reset();
 }
 
 void ConfigDialogTest::commandsOpenTheirPage_data()
@@ -572,11 +568,7 @@ void ConfigDialogTest::okWithoutChangeStoresTheShownDefaults()
 
 void ConfigDialogTest::useDefaultFindsTheDesktopsClient()
 {
-    QDir(dataHome->path()).mkpath(QStringLiteral("applications"));
-    QFile desktop(dataHome->filePath(QStringLiteral("applications/testmail.desktop")));
-    QVERIFY(desktop.open(QIODevice::WriteOnly));
-    desktop.write("[Desktop Entry]\nType=Application\nName=Test Mail\nExec=\"/opt/Test Mail/mail\" -compose %u\n");
-    desktop.close();
+    QVERIFY(desktop->writeEntry(QStringLiteral("testmail.desktop"), "\"/opt/Test Mail/mail\" -compose %u"));
     EmailClient::setHandlerQuery([] { return QStringLiteral("testmail.desktop"); });
 
     const QString command = QStringLiteral("\"/opt/Test Mail/mail\" -compose");

@@ -6,14 +6,12 @@
 #include "pages/linecolouring.h"
 #include "pages/page.h"
 #include "pages/plaintextlayout.h"
+#include "pagetestitems.h"
 #include "syntax/syntaxhighlight.h"
 #include "tavrin.h"
 #include "testsupport.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGraphicsTextItem>
-#include <QImage>
-#include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -70,18 +68,6 @@ QList<QList<QTextLayout::FormatRange>> referenceColours(const QString& text)
         colours << block.layout()->formats();
     highlighter.setDocument(nullptr);
     return colours;
-}
-
-// Paints the lines first to last (numbers from 0) of the page, as a view scrolled there would.
-void show(Page& page, int first, int last)
-{
-    DocumentItem* item = page.documentItem();
-    const PlainTextLayout* layout = item->textLayout();
-    const qreal top = item->textItem()->mapToScene(QPointF(0, layout->lineTop(first))).y();
-    const qreal bottom = item->textItem()->mapToScene(QPointF(0, layout->lineTop(last + 1))).y();
-    QImage image(800, int(std::ceil(bottom - top)), QImage::Format_RGB32);
-    QPainter painter(&image);
-    page.render(&painter, QRectF(0, 0, 800, bottom - top), QRectF(0, top, 800, bottom - top), Qt::IgnoreAspectRatio);
 }
 
 bool hasColours(const QTextBlock& block)
@@ -142,13 +128,13 @@ private:
 void LineColouringTest::shownLinesGetTheWholeDocumentsColours()
 {
     // Inside the long comment, two thousand lines below its start, then across its end.
-    show(*page, 2000, 2040);
+    paintLines(*page, 2000, 2040);
     compareLines(2000, 2040);
     QVERIFY(!page->document()->findBlockByNumber(2020).layout()->formats().isEmpty());
-    show(*page, 2590, 2620);
+    paintLines(*page, 2590, 2620);
     compareLines(2590, 2620);
     // And at the top, around its start.
-    show(*page, 90, 110);
+    paintLines(*page, 90, 110);
     compareLines(90, 110);
     // Colouring is no edit: the page stays unmodified and nothing can be undone.
     QVERIFY(!page->isModified());
@@ -157,7 +143,7 @@ void LineColouringTest::shownLinesGetTheWholeDocumentsColours()
 
 void LineColouringTest::onlyShownLinesAreColoured()
 {
-    show(*page, 0, 40);
+    paintLines(*page, 0, 40);
     QVERIFY(hasColours(page->document()->findBlockByNumber(10)));
     for (int number : { 45, 500, 2000, 2990 }) {
         const QTextBlock block = page->document()->findBlockByNumber(number);
@@ -165,7 +151,7 @@ void LineColouringTest::onlyShownLinesAreColoured()
         QVERIFY2(block.layout()->lineCount() == 0, qPrintable(QString::number(number)));
     }
     // Printing a slice shows its lines too.
-    show(*page, 2990, 2999);
+    paintLines(*page, 2990, 2999);
     QVERIFY(hasColours(page->document()->findBlockByNumber(2999)));
     QVERIFY(!hasColours(page->document()->findBlockByNumber(2500)));
 }
@@ -194,9 +180,9 @@ void LineColouringTest::editsFarAboveTheShownLines()
     // The states of the whole text are known; the lines around the edit, at 2,000 and at the
     // end are coloured.
     page->documentItem()->textLayout()->colouring()->ensureStates(page->document()->blockCount());
-    show(*page, qMax(0, line - 5), line + 5);
-    show(*page, 2000, 2030);
-    show(*page, 2960, 2999);
+    paintLines(*page, qMax(0, line - 5), line + 5);
+    paintLines(*page, 2000, 2030);
+    paintLines(*page, 2960, 2999);
 
     QTextDocument* document = page->document();
     QList<QList<int>> changes;
@@ -218,18 +204,18 @@ void LineColouringTest::editsFarAboveTheShownLines()
     QCOMPARE(changes.first().at(1), selected);
 
     const int count = document->blockCount();
-    show(*page, 1990, 2030);
+    paintLines(*page, 1990, 2030);
     compareLines(1990, 2030);
-    show(*page, count - 40, count - 1);
+    paintLines(*page, count - 40, count - 1);
     compareLines(count - 40, count - 1);
-    show(*page, qMax(0, line - 5), qMin(count - 1, line + 5));
+    paintLines(*page, qMax(0, line - 5), qMin(count - 1, line + 5));
     compareLines(qMax(0, line - 5), qMin(count - 1, line + 5));
 
     // Undone, the lines are as before.
     document->undo();
-    show(*page, 1990, 2030);
+    paintLines(*page, 1990, 2030);
     compareLines(1990, 2030);
-    show(*page, 2960, 2999);
+    paintLines(*page, 2960, 2999);
     compareLines(2960, 2999);
 }
 
@@ -246,7 +232,7 @@ void LineColouringTest::statesAreWorkedOutWhileIdle()
     colouring = page->documentItem()->textLayout()->colouring();
     QVERIFY(colouring);
     QCOMPARE(colouring->knownStates(), 0);
-    show(*page, 2000, 2030);
+    paintLines(*page, 2000, 2030);
     QVERIFY(colouring->knownStates() >= 2031);
     QVERIFY(colouring->knownStates() < page->document()->blockCount());
     compareLines(2000, 2030);
@@ -262,7 +248,7 @@ void LineColouringTest::statesAreWorkedOutWhileIdle()
 
 void LineColouringTest::colouringAgainTakesTheNewRules()
 {
-    show(*page, 2000, 2030);
+    paintLines(*page, 2000, 2030);
     LineColouring* colouring = page->documentItem()->textLayout()->colouring();
     const int lines = page->document()->blockCount();
 
@@ -273,7 +259,7 @@ void LineColouringTest::colouringAgainTakesTheNewRules()
     page->highlightSyntax(true);
     QCOMPARE(page->documentItem()->textLayout()->colouring(), colouring);
     QCOMPARE(colouring->knownStates(), lines);
-    show(*page, 2000, 2030);
+    paintLines(*page, 2000, 2030);
     compareLines(2000, 2030);
     QCOMPARE(page->document()->findBlockByNumber(2010).layout()->formats().first().format.foreground().color(),
              QColor("#0000ff"));
@@ -284,31 +270,31 @@ void LineColouringTest::colouringAgainTakesTheNewRules()
     env->writeFile(QStringLiteral("sys/sysr/sn/cpp.xml"), pascal);
     page->highlightSyntax(true);
     QVERIFY(colouring->knownStates() < lines);
-    show(*page, 2000, 2030);
+    paintLines(*page, 2000, 2030);
     compareLines(2000, 2030);
-    show(*page, 90, 110);
+    paintLines(*page, 90, 110);
     compareLines(90, 110);
 }
 
 void LineColouringTest::switchingOffTakesEveryColourAway()
 {
-    show(*page, 0, 40);
-    show(*page, 2000, 2040);
+    paintLines(*page, 0, 40);
+    paintLines(*page, 2000, 2040);
     page->highlightSyntax(false);
     QVERIFY(!page->syntaxHighlighter());
     for (int number : { 5, 20, 2000, 2030 })
         QVERIFY(!hasColours(page->document()->findBlockByNumber(number)));
-    show(*page, 2000, 2040);
+    paintLines(*page, 2000, 2040);
     QVERIFY(!hasColours(page->document()->findBlockByNumber(2010)));
     // On again, the shown lines are coloured anew.
     page->highlightSyntax(true);
-    show(*page, 2000, 2040);
+    paintLines(*page, 2000, 2040);
     compareLines(2000, 2040);
 }
 
 void LineColouringTest::wholeTextStaysReachable()
 {
-    show(*page, 0, 40);
+    paintLines(*page, 0, 40);
     const QString text = sampleText();
     QCOMPARE(page->document()->toPlainText(), text);
 

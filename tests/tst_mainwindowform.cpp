@@ -7,30 +7,8 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QSet>
-#include <QTranslator>
 
 namespace {
-// Translates every text to "<context>|<text>", so a test sees which texts were translated and
-// under which context. Keeps the pairs it was asked for.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
-                      int n = -1) const override
-    {
-        (void)disambiguation;
-        (void)n;
-        if (!sourceText || !*sourceText)
-            return QString();
-        asked.insert(QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(sourceText));
-        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-
-    mutable QSet<QString> asked;
-};
-
 // The entries of a menu by object name, a separator as "-".
 QStringList entriesOf(const QMenu* menu)
 {

@@ -61,9 +61,7 @@ private slots:
             ++handlerQueries;
             return handler;
         });
-        dataHome = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", dataHome->path().toUtf8());
-        qputenv("XDG_DATA_DIRS", dataHome->filePath(QStringLiteral("none")).toUtf8());
+        desktop = std::make_unique<TestDesktopData>();
     }
     void cleanup()
     {
@@ -74,7 +72,7 @@ private slots:
         pages.clear();
         recorder.reset();
         env.reset();
-        dataHome.reset();
+        desktop.reset();
     }
 
     void exportNameAndFormat_data();
@@ -102,19 +100,16 @@ private:
         pages.emplace_back(page);
         return page;
     }
-    void writeDesktopFile(const QString& id, const QByteArray& exec)
+    // An entry with an action of another command, which the look-up must not take.
+    bool writeDesktopFile(const QString& id, const QByteArray& exec)
     {
-        QDir(dataHome->path()).mkpath(QStringLiteral("applications"));
-        QFile file(dataHome->filePath(QStringLiteral("applications/") + id));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Desktop Entry]\nType=Application\nName=Test Mail\nExec=" + exec
-                   + "\n[Desktop Action Compose]\nExec=other %u\n");
+        return desktop->writeEntry(id, exec, "[Desktop Action Compose]\nExec=other %u\n");
     }
 
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<PromptRecorder> recorder;
     std::unique_ptr<Tavrin> window;
-    std::unique_ptr<QTemporaryDir> dataHome;
+    std::unique_ptr<TestDesktopData> desktop;
     std::vector<std::unique_ptr<Page>> pages;
     QList<Launch> launches;
     int handlerQueries = 0;
@@ -348,7 +343,7 @@ void PrintCommandsTest::noClientGivesTheWarning()
 
 void PrintCommandsTest::detectedClientIsStoredAndKept()
 {
-    writeDesktopFile(QStringLiteral("testmail.desktop"), "\"/opt/Test Mail/mail\" -compose %u");
+    QVERIFY(writeDesktopFile(QStringLiteral("testmail.desktop"), "\"/opt/Test Mail/mail\" -compose %u"));
     QSettings().setValue(QStringLiteral("General/EmailClient"), QString());
     window->sendFileViaEmail(QString());
     const QString command = QStringLiteral("\"/opt/Test Mail/mail\" -compose");
@@ -364,15 +359,15 @@ void PrintCommandsTest::detectedClientIsStoredAndKept()
 
 void PrintCommandsTest::desktopFileCodesAndBadIds()
 {
-    writeDesktopFile(QStringLiteral("vendor-mail.desktop"), "mail --new %U %f 100%%");
+    QVERIFY(writeDesktopFile(QStringLiteral("vendor-mail.desktop"), "mail --new %U %f 100%%"));
     QCOMPARE(EmailClient::detectDefault(), QStringLiteral("(empty)"));
     handler = QStringLiteral("vendor-mail.desktop");
     QCOMPARE(EmailClient::detectDefault(), QStringLiteral("mail --new 100%"));
 
     // An id nested as "vendor/mail.desktop".
-    QDir(dataHome->path()).mkpath(QStringLiteral("applications/nested"));
-    QFile::rename(dataHome->filePath(QStringLiteral("applications/vendor-mail.desktop")),
-                  dataHome->filePath(QStringLiteral("applications/nested/mail.desktop")));
+    QDir(desktop->root()).mkpath(QStringLiteral("applications/nested"));
+    QFile::rename(desktop->path(QStringLiteral("applications/vendor-mail.desktop")),
+                  desktop->path(QStringLiteral("applications/nested/mail.desktop")));
     handler = QStringLiteral("nested-mail.desktop");
     QCOMPARE(EmailClient::detectDefault(), QStringLiteral("mail --new 100%"));
 

@@ -27,29 +27,11 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
 
 namespace {
-
-// Answers every text with its context in front ("PenTab|Line width:"), so a test sees in
-// which context each text was translated.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
-                      int n = -1) const override
-    {
-        (void)disambiguation;
-        (void)n;
-        if (!sourceText || !*sourceText)
-            return QString();
-        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // One panel of any kind with its two operations.
 struct Panel
@@ -670,14 +652,8 @@ void SettingsPanelsTest::browseChoosesAnyProgram()
 
 void SettingsPanelsTest::useDefaultTakesTheDesktopsClient()
 {
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    qputenv("XDG_DATA_DIRS", dataHome.filePath(QStringLiteral("none")).toUtf8());
-    QDir(dataHome.path()).mkpath(QStringLiteral("applications"));
-    QFile desktop(dataHome.filePath(QStringLiteral("applications/testmail.desktop")));
-    QVERIFY(desktop.open(QIODevice::WriteOnly));
-    desktop.write("[Desktop Entry]\nType=Application\nName=Test Mail\nExec=\"/opt/Test Mail/mail\" -compose %u\n");
-    desktop.close();
+    const TestDesktopData desktop;
+    QVERIFY(desktop.writeEntry(QStringLiteral("testmail.desktop"), "\"/opt/Test Mail/mail\" -compose %u"));
     int queries = 0;
     EmailClient::setHandlerQuery([&queries] {
         ++queries;
@@ -698,8 +674,6 @@ void SettingsPanelsTest::useDefaultTakesTheDesktopsClient()
     QCOMPARE(queries, 2);
     // Stored at once, before any OK.
     QCOMPARE(QSettings().value(QStringLiteral("General/EmailClient")).toString(), command);
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_DATA_DIRS");
 }
 
 void SettingsPanelsTest::useDefaultWithoutClientChangesNothing()

@@ -1,15 +1,14 @@
+#include "pages/documentitem.h"
 #include "pages/page.h"
+#include "pages/plaintextlayout.h"
+#include "pagetestitems.h"
 #include "syntax/syntaxfile.h"
 #include "syntax/syntaxhighlight.h"
 #include "tavrin.h"
 #include "testsupport.h"
-#include "pages/documentitem.h"
-#include "pages/plaintextlayout.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -33,14 +32,6 @@ QList<Range> coloured(const QTextBlock& block, const QColor& color)
             ranges.append({ range.start, range.length });
     }
     return ranges;
-}
-
-// Paints the whole page once, as a view would: the lines get their colours as they are shown.
-void paint(Page& page)
-{
-    QImage image(page.sceneRect().size().toSize().boundedTo(QSize(2000, 4000)), QImage::Format_RGB32);
-    QPainter painter(&image);
-    page.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())), QRectF(QPointF(0, 0), QSizeF(image.size())));
 }
 
 QByteArray definition(const QByteArray& elements)
@@ -369,7 +360,7 @@ void SyntaxTest::pageAttachesTheHighlighter()
     QVERIFY(page.syntaxHighlighter() != nullptr);
     // The page's text layout colours its lines with the highlighter as they are painted.
     QCOMPARE(static_cast<QSyntaxHighlighter*>(page.documentItem()->textLayout()->highlighter()), page.syntaxHighlighter());
-    paint(page);
+    paintLines(page, 0, 1);
     QCOMPARE(coloured(page.document()->firstBlock(), QColor("#ff0000")), QList<Range>({ { 0, 3 } }));
 
     page.highlightSyntax(false);
@@ -377,7 +368,7 @@ void SyntaxTest::pageAttachesTheHighlighter()
     QVERIFY(page.documentItem()->textLayout()->highlighter() == nullptr);
     QCOMPARE(coloured(page.document()->firstBlock(), QColor("#ff0000")), QList<Range>());
     page.highlightSyntax(true);
-    paint(page);
+    paintLines(page, 0, 1);
     QCOMPARE(coloured(page.document()->firstBlock(), QColor("#ff0000")), QList<Range>({ { 0, 3 } }));
     QCOMPARE(prompts.count(), 0);
 
@@ -397,7 +388,7 @@ void SyntaxTest::pageAttachesTheHighlighter()
     longPage.setTextContents(env->path("long.cpp"), longText, QString());
     QCOMPARE(longPage.documentItem()->lineCount(), 20001);
     QVERIFY(longPage.syntaxHighlighter() != nullptr);
-    paint(longPage);
+    paintLines(longPage, 0, 0);
     QCOMPARE(coloured(longPage.document()->firstBlock(), QColor("#ff0000")), QList<Range>({ { 0, 3 } }));
 }
 

@@ -1,9 +1,7 @@
 // The syntax settings panel: the highlighting switch, and the editor of the definitions in the
 // syntax folder, whose edits are written back on OK and used by pages highlighted afterwards.
-#include "pages/documentitem.h"
-#include "pages/linecolouring.h"
 #include "pages/page.h"
-#include "pages/plaintextlayout.h"
+#include "pagetestitems.h"
 #include "settings/groupdialog.h"
 #include "settings/syntaxtab.h"
 #include "syntax/syntaxfile.h"
@@ -38,15 +36,8 @@ const QByteArray cppDefinition = definition(
     "<element name=\"Keywords\" color=\"#ff0000\"><pattern>\\bint\\b</pattern></element>\n"
     "<element name=\"Quotation\" color=\"#008000\"><pattern>\"[^\"]*\"</pattern></element>\n");
 
-// Whether the first block carries the colour on exactly the characters from start, length long.
-// A line gets its colours when it is painted; this gives it what painting would.
-void paintColours(Page* page, const QTextBlock& block)
-{
-    LineColouring* colouring = page->documentItem()->textLayout()->colouring();
-    QVERIFY(colouring);
-    colouring->colour(block);
-}
-
+// Whether the block carries the colour on exactly the characters from start, length long (and,
+// when asked, in bold).
 bool colouredAt(const QTextBlock& block, const QColor& color, int start, int length, bool bold = false)
 {
     for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
@@ -246,9 +237,8 @@ void SyntaxTabTest::editedRuleReachesPagesOpenedAfterwards()
     Page page(window.get());
     page.setTextContents(env->path("a.qbx"), QStringLiteral("frob nit frobs 'x'"), QString());
     QVERIFY(page.syntaxHighlighter());
-    QCoreApplication::processEvents();
     const QTextBlock block = page.document()->firstBlock();
-    paintColours(&page, block);
+    paintLines(page, block.blockNumber(), block.blockNumber());
     QVERIFY(colouredAt(block, QColor("#aa00cc"), 0, 4, true));
     QVERIFY(colouredAt(block, QColor("#aa00cc"), 5, 3, true));
     QVERIFY(!colouredAt(block, QColor("#aa00cc"), 9, 4));
@@ -286,9 +276,8 @@ void SyntaxTabTest::currentPageTakesTheEditAfterOk()
     save();
     // What the main window does once the settings dialog is accepted.
     window->updateCurrentState();
-    QCoreApplication::processEvents();
     const QTextBlock block = page->document()->firstBlock();
-    paintColours(page, block);
+    paintLines(*page, block.blockNumber(), block.blockNumber());
     QVERIFY(colouredAt(block, QColor("#0a0b0c"), 0, 3));
     QVERIFY(colouredAt(block, QColor("#0a0b0c"), 4, 4));
     QCOMPARE(prompts.count(), 3);

@@ -7,6 +7,22 @@
 #include <QEvent>
 #include <QSettings>
 
+namespace {
+// The attachment formats by their stored names, each with its radio button. The e-mail commands
+// read exactly these names.
+struct AttachmentFormat
+{
+    QRadioButton* Ui::EmailSettPanel::*button;
+    const char* name;
+};
+const AttachmentFormat AttachmentFormats[] = {
+    { &Ui::EmailSettPanel::znlRadio, "ZNL" },
+    { &Ui::EmailSettPanel::pdfRadio, "PDF" },
+    { &Ui::EmailSettPanel::pngRadio, "PNG" },
+    { &Ui::EmailSettPanel::originalRadio, "Original" },
+};
+} // namespace
+
 EmailTab::EmailTab(QWidget* parent)
     : QWidget(parent)
 {
@@ -23,14 +39,10 @@ void EmailTab::loadSettings(QSettings& settings)
     attachFileCheckBox->setChecked(settings.value(QStringLiteral("General/AttachFileByDefault"), false).toBool());
     // Exact names only: "pdf" or a damaged value leaves the choice as it is.
     const QString format = settings.value(QStringLiteral("General/AttachmentFormat"), QStringLiteral("ZNL")).toString();
-    if (format == QLatin1String("ZNL"))
-        znlRadio->setChecked(true);
-    else if (format == QLatin1String("PDF"))
-        pdfRadio->setChecked(true);
-    else if (format == QLatin1String("PNG"))
-        pngRadio->setChecked(true);
-    else if (format == QLatin1String("Original"))
-        originalRadio->setChecked(true);
+    for (const AttachmentFormat& choice : AttachmentFormats) {
+        if (format == QLatin1String(choice.name))
+            (this->*choice.button)->setChecked(true);
+    }
 }
 
 void EmailTab::saveSettings(QSettings& settings)
@@ -38,17 +50,15 @@ void EmailTab::saveSettings(QSettings& settings)
     // As shown, "(empty)" and an empty text included: both mean that no client is set.
     settings.setValue(QStringLiteral("General/EmailClient"), emailClientEdit->text());
     settings.setValue(QStringLiteral("General/AttachFileByDefault"), attachFileCheckBox->isChecked());
-    // The format is stored also while the attach box is unchecked.
-    QString format = QStringLiteral("ZNL");
-    if (znlRadio->isChecked())
-        format = QStringLiteral("ZNL");
-    else if (pdfRadio->isChecked())
-        format = QStringLiteral("PDF");
-    else if (pngRadio->isChecked())
-        format = QStringLiteral("PNG");
-    else if (originalRadio->isChecked())
-        format = QStringLiteral("Original");
-    settings.setValue(QStringLiteral("General/AttachmentFormat"), format);
+    // The format is stored also while the attach box is unchecked; "ZNL" while none is chosen.
+    const char* format = AttachmentFormats[0].name;
+    for (const AttachmentFormat& choice : AttachmentFormats) {
+        if ((this->*choice.button)->isChecked()) {
+            format = choice.name;
+            break;
+        }
+    }
+    settings.setValue(QStringLiteral("General/AttachmentFormat"), QString::fromLatin1(format));
 }
 
 void EmailTab::browse()

@@ -9,11 +9,7 @@ LineAndBracketTab::LineAndBracketTab(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
-    // Drawn once; a language change neither redraws nor renames the entries.
-    for (int i = 0; i < PenStyleEntries::Count; ++i) {
-        const PenStyleEntries::Entry& entry = PenStyleEntries::entry(i);
-        lineStyleComboBox->addItem(PenStyleEntries::preview(entry.style), tr(entry.name));
-    }
+    PenStyleEntries::fill(lineStyleComboBox, staticMetaObject.className());
 }
 
 void LineAndBracketTab::loadSettings(QSettings& settings)
@@ -21,10 +17,8 @@ void LineAndBracketTab::loadSettings(QSettings& settings)
     // The tools' default width 0 shows as 1, where the range starts.
     lineWidthSpinBox->setValue(settings.value(QStringLiteral("LineTool/LineWidth"), 0).toInt());
     // A name that is none of the five (another letter case included) leaves the list as it is.
-    const int style = PenStyleEntries::indexOfName(
-        settings.value(QStringLiteral("LineTool/LineStyle"), QStringLiteral("Solid")).toString());
-    if (style >= 0)
-        lineStyleComboBox->setCurrentIndex(style);
+    PenStyleEntries::select(lineStyleComboBox,
+                            settings.value(QStringLiteral("LineTool/LineStyle"), QStringLiteral("Solid")).toString());
     lineAntialiasingCheckBox->setChecked(settings.value(QStringLiteral("LineTool/Antialiasing"), true).toBool());
     showSelectionCheckBox->setChecked(settings.value(QStringLiteral("LineTool/ShowSelection"), false).toBool());
 }

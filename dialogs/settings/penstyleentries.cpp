@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
@@ -23,13 +24,17 @@ QIcon preview(Qt::PenStyle style)
     return QIcon(pixmap);
 }
 
-int indexOfName(const QString& name)
+void fill(QComboBox* list, const char* context)
 {
-    for (int i = 0; i < Count; ++i) {
-        if (name == QLatin1String(entry(i).name))
-            return i;
-    }
-    return -1;
+    for (int i = 0; i < Count; ++i)
+        list->addItem(preview(entry(i).style), QCoreApplication::translate(context, entry(i).name));
+}
+
+void select(QComboBox* list, const QString& name)
+{
+    const int index = DragToolSupport::penStyleIndex(name);
+    if (index >= 0)
+        list->setCurrentIndex(index);
 }
 
 QString currentName(const QComboBox* list)

@@ -26,8 +26,13 @@ inline const Entry& entry(int index)
 // a light frame.
 QIcon preview(Qt::PenStyle style);
 
-// The index of the entry whose name is exactly the given text (case included), or -1.
-int indexOfName(const QString& name);
+// Fills the list with the five entries, their names translated in the given context (the
+// panel's own). Drawn once: a language change neither redraws nor renames the entries.
+void fill(QComboBox* list, const char* context);
+
+// Makes the entry named exactly so (case included) the current one; any other name leaves the
+// list as it is.
+void select(QComboBox* list, const QString& name);
 
 // The untranslated name of the list's current entry; "Solid" when none is current.
 QString currentName(const QComboBox* list);

@@ -9,20 +9,14 @@ ShapeTab::ShapeTab(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
-    // Drawn once; a language change neither redraws nor renames the entries.
-    for (int i = 0; i < PenStyleEntries::Count; ++i) {
-        const PenStyleEntries::Entry& entry = PenStyleEntries::entry(i);
-        shapeLineStyleComboBox->addItem(PenStyleEntries::preview(entry.style), tr(entry.name));
-    }
+    PenStyleEntries::fill(shapeLineStyleComboBox, staticMetaObject.className());
 }
 
 void ShapeTab::loadSettings(QSettings& settings)
 {
     shapeLineWidthSpinBox->setValue(settings.value(QStringLiteral("ShapeTool/LineWidth"), 1).toInt());
-    const int style = PenStyleEntries::indexOfName(
-        settings.value(QStringLiteral("ShapeTool/LineStyle"), QStringLiteral("Solid")).toString());
-    if (style >= 0)
-        shapeLineStyleComboBox->setCurrentIndex(style);
+    PenStyleEntries::select(shapeLineStyleComboBox,
+                            settings.value(QStringLiteral("ShapeTool/LineStyle"), QStringLiteral("Solid")).toString());
     shapeTransparencySpinBox->setValue(settings.value(QStringLiteral("ShapeTool/Transparency"), 60).toInt());
     shapeAntialiasingCheckBox->setChecked(settings.value(QStringLiteral("ShapeTool/Antialiasing"), true).toBool());
 }

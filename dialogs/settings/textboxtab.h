@@ -3,6 +3,7 @@
 
 #include "settings/textboxsettpanel.h"
 
+#include <QString>
 #include <QWidget>
 
 class QEvent;
@@ -24,6 +25,10 @@ protected:
 
 private:
     void retranslate();
+
+    // The family read at load and what the family box made of it.
+    QString m_storedFamily;
+    QString m_shownFamily;
 };
 
 #endif

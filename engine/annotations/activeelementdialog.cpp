@@ -17,8 +17,6 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int FrameAlpha = 120;
@@ -140,20 +138,6 @@ ActiveElementDialog::ActiveElementDialog(QWidget* parent)
     resize(240, 160);
 }
 
-int ActiveElementDialog::nearestSizeIndex(const QList<int>& sizes, int size)
-{
-    int best = -1;
-    int bestDistance = 0;
-    for (int i = 0; i < sizes.size(); ++i) {
-        const int distance = std::abs(sizes.at(i) - size);
-        if (best < 0 || distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
 void ActiveElementDialog::setElement(ActiveElement* tag)
 {
     if (!tag)
@@ -173,7 +157,7 @@ void ActiveElementDialog::setElement(ActiveElement* tag)
     for (int i = 0; i < m_sizeBox->count(); ++i)
         sizes.append(m_sizeBox->itemText(i).toInt());
     const int size = font.pointSize() > 0 ? font.pointSize() : font.pixelSize();
-    m_sizeBox->setCurrentIndex(nearestSizeIndex(sizes, size));
+    m_sizeBox->setCurrentIndex(AnnotationSupport::nearestSizeIndex(sizes, size));
     // The size box may have shown this index already, with a text typed over it since.
     m_sizeBox->setEditText(m_sizeBox->itemText(m_sizeBox->currentIndex()));
 

@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
-#include <QList>
 #include <QPointer>
 
 class QComboBox;
@@ -36,10 +35,6 @@ public:
     QColor bgColor() const { return m_bgColor; }
     // The font the description is previewed in.
     QFont previewFont() const { return m_font; }
-
-    // The index of the size nearest to the given size among the sizes offered (the first of
-    // equally near ones), or -1 when none are offered.
-    static int nearestSizeIndex(const QList<int>& sizes, int size);
 
     // Opens a dialog of its own for the tag (a Ctrl+click or double-click on it): without parent,
     // with the given window flags (none keeps the dialog's own), modal, destroyed afterwards.

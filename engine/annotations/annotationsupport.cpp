@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace AnnotationSupport {
 
@@ -72,6 +73,20 @@ QTextOption::WrapMode wrapModeFor(QStringView text)
         }
     }
     return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+int nearestSizeIndex(const QList<int>& sizes, int size)
+{
+    int best = -1;
+    int bestDistance = 0;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const int distance = std::abs(sizes.at(i) - size);
+        if (best < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 } // namespace AnnotationSupport

@@ -2,6 +2,7 @@
 #define QUIBBET_ANNOTATIONSUPPORT_H
 
 #include <QColor>
+#include <QList>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
@@ -54,6 +55,10 @@ constexpr qsizetype LongestWrappedRun = 1000;
 // out in time proportional to the text only that way. Every stage of a text item, and the
 // fields that edit its text, wrap the text the same way.
 QTextOption::WrapMode wrapModeFor(QStringView text);
+
+// The index of the size nearest to the given size among the sizes offered (the first of
+// equally near ones, so the smaller of two in an ascending list), or -1 when none are offered.
+int nearestSizeIndex(const QList<int>& sizes, int size);
 
 } // namespace AnnotationSupport
 

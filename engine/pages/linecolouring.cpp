@@ -75,9 +75,14 @@ void LineColouring::nextGeneration()
     }
 }
 
+bool LineColouring::tracksComments() const
+{
+    return m_highlighter && m_highlighter->hasBlockComments();
+}
+
 QString LineColouring::commentKey() const
 {
-    if (!m_highlighter || !m_highlighter->hasBlockComments())
+    if (!tracksComments())
         return QString();
     return m_highlighter->commentStart().pattern() + QChar(0) + m_highlighter->commentEnd().pattern();
 }
@@ -110,7 +115,7 @@ void LineColouring::reset(QStringView text)
 
 void LineColouring::statesFrom(QStringView text)
 {
-    if (!m_highlighter || !m_highlighter->hasBlockComments())
+    if (!tracksComments())
         return;
     qsizetype position = 0;
     int previous = -1;
@@ -140,7 +145,7 @@ void LineColouring::blockChanged(const QTextBlock& block)
 
 void LineColouring::textChanged(int first, int last, int lineDifference)
 {
-    if (!m_highlighter || !m_highlighter->hasBlockComments())
+    if (!tracksComments())
         return;
     if (first < qMax(m_valid, m_trustedEnd)) {
         // Numbers before the edit: the changed blocks were first to lastBefore.
@@ -168,7 +173,7 @@ void LineColouring::ensureStates(int count)
 
 void LineColouring::advance(int until, qint64 deadlineMs)
 {
-    if (!m_highlighter || !m_highlighter->hasBlockComments() || m_valid >= until)
+    if (!tracksComments() || m_valid >= until)
         return;
     QElapsedTimer clock;
     if (deadlineMs > 0)
@@ -209,7 +214,7 @@ void LineColouring::advance(int until, qint64 deadlineMs)
 
 void LineColouring::scheduleFill()
 {
-    if (m_highlighter && m_highlighter->hasBlockComments() && m_valid < m_document->blockCount())
+    if (tracksComments() && m_valid < m_document->blockCount())
         m_fill.start();
 }
 
@@ -219,36 +224,35 @@ void LineColouring::fillWhileIdle()
     scheduleFill();
 }
 
-bool LineColouring::colour(const QTextBlock& block)
+void LineColouring::colour(const QTextBlock& block)
 {
     if (!m_highlighter || !block.isValid())
-        return false;
+        return;
     // The states down to this line first: working them out may find that the line starts in
     // another state than when it was coloured.
     const int number = block.blockNumber();
     ensureStates(number + 1);
     const int before = block.userState();
     if (generationOf(before) == m_generation)
-        return false;
+        return;
     QTextLayout* layout = block.layout();
     // An input method's text being composed keeps the formats it has.
     if (!layout || !layout->preeditAreaText().isEmpty())
-        return false;
+        return;
 
-    const int previous = number == 0 ? -1 : openOf(block.previous().userState());
+    const int previous = stateBefore(block);
     const QList<QTextLayout::FormatRange> ranges = m_highlighter->colourLine(block.text(), previous);
     const int open = openOf(block.userState());
     QTextBlock(block).setUserState(compose(open, !ranges.isEmpty(), m_generation));
 
     if (ranges.isEmpty() && !colouredOf(before))
-        return false;
+        return;
     if (layout->formats() == ranges)
-        return false;
+        return;
     layout->setFormats(ranges);
     // Setting formats records a change of the block that the document would otherwise report
     // with the next edit, as if that edit had reached from here to there. Report it now.
     m_document->markContentsDirty(block.position(), block.length());
-    return true;
 }
 
 void LineColouring::removeColours()

@@ -34,9 +34,9 @@ public:
     SyntaxHighlight* highlighter() const;
 
     // Gives the block the colours of the current rules unless it already has them. Setting a
-    // block's formats announces a change of the document that the text layout has to ignore.
-    // True when the block's formats changed (its lines are gone and must be laid out again).
-    bool colour(const QTextBlock& block);
+    // block's formats announces a change of the document that the text layout has to ignore;
+    // the block's lines are gone then and it is laid out again.
+    void colour(const QTextBlock& block);
 
     // An edit changed the blocks first to last (numbers after the edit) and the document gained
     // lineDifference blocks (lost, when negative).
@@ -65,6 +65,8 @@ private:
     void fillWhileIdle();
     void statesFrom(QStringView text);
     void nextGeneration();
+    // Whether there are block comments whose states are kept: a highlighter with both delimiters.
+    bool tracksComments() const;
     // The block-comment expressions the states were worked out with.
     QString commentKey() const;
     void scheduleFill();

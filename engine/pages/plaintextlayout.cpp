@@ -219,8 +219,9 @@ void PlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdded
             estimateWidths(m_expectedText);
         else
             estimateAllWidths();
+        // The colouring takes the text only when it is the document's own, as the widths do.
         if (m_colouring)
-            m_colouring->reset(expected ? m_expectedText : QStringView());
+            m_colouring->reset(m_expectedText);
     } else {
         for (; block.isValid() && block != end; block = block.next()) {
             block.clearLayout();

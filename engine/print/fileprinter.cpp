@@ -9,6 +9,7 @@
 
 #include <poppler-qt6.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -16,11 +17,16 @@ const char* const PrintedPdf = "printed.pdf";
 // A4 in PostScript points.
 const int A4WidthPoints = 595;
 const int A4HeightPoints = 842;
-// A PDF that the printer finished: it ends with the end-of-file marker (and perhaps a line end).
-// One cut short by a full disk does not.
-bool isCompletePdf(const QByteArray& contents)
+// Whether the PDF at the path is one the printer finished: it starts with the PDF header and
+// its last 32 bytes hold the end-of-file marker (perhaps followed by a line end). One cut short
+// by a full disk does not. Only the head and the tail are read.
+bool isCompletePdf(const QString& path)
 {
-    return contents.startsWith("%PDF") && contents.right(32).contains("%%EOF");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(4).startsWith("%PDF"))
+        return false;
+    const qint64 tail = 32;
+    return file.seek(std::max<qint64>(0, file.size() - tail)) && file.read(tail).contains("%%EOF");
 }
 } // namespace
 
@@ -59,7 +65,13 @@ bool FilePrinter::finish()
         m_error = QStringLiteral("Nothing was printed.");
         return false;
     }
-    const bool written = m_format == Pdf ? writePdf(printed) : writePostScript(printed);
+    bool written = false;
+    if (!isCompletePdf(printed)) {
+        // The private folder ran out of room while the page was printed into it.
+        m_error = QStringLiteral("The printed document is incomplete.");
+    } else {
+        written = m_format == Pdf ? writePdf(printed) : writePostScript(printed);
+    }
     QFile::remove(printed);
     return written;
 }
@@ -77,11 +89,6 @@ bool FilePrinter::writePdf(const QString& printed)
         return false;
     }
     const QByteArray contents = source.readAll();
-    if (!isCompletePdf(contents)) {
-        // The private folder ran out of room while the page was printed into it.
-        m_error = QStringLiteral("The printed document is incomplete.");
-        return false;
-    }
     if (target.write(contents) != contents.size() || !commitSaveFile(target)) {
         m_error = target.errorString();
         target.cancelWriting();
@@ -92,12 +99,6 @@ bool FilePrinter::writePdf(const QString& printed)
 
 bool FilePrinter::writePostScript(const QString& printed)
 {
-    QFile source(printed);
-    if (!source.open(QIODevice::ReadOnly) || !isCompletePdf(source.readAll())) {
-        m_error = QStringLiteral("The printed document is incomplete.");
-        return false;
-    }
-    source.close();
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(printed);
     if (!document || document->isLocked() || document->numPages() < 1) {
         m_error = QStringLiteral("The printed document cannot be read for conversion.");

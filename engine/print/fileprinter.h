@@ -30,6 +30,7 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    // Write the file from the printed PDF, which finish() found complete.
     bool writePdf(const QString& printed);
     bool writePostScript(const QString& printed);
 

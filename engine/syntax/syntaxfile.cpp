@@ -35,12 +35,17 @@ QString colorText(const QBrush& brush)
 
 SyntaxFile::SyntaxFile(const QString& fileName)
     : QObject(nullptr),
-      keywordFormat(foregroundFormat(Qt::red)),
-      typeFormat(foregroundFormat(Qt::blue)),
-      commentFormat(foregroundFormat(Qt::gray)),
-      quotationFormat(foregroundFormat(Qt::darkGreen)),
       m_fileName(fileName)
 {
+    resetFormats();
+}
+
+void SyntaxFile::resetFormats()
+{
+    keywordFormat = foregroundFormat(Qt::red);
+    typeFormat = foregroundFormat(Qt::blue);
+    commentFormat = foregroundFormat(Qt::gray);
+    quotationFormat = foregroundFormat(Qt::darkGreen);
 }
 
 QString SyntaxFile::groupName(Group group)
@@ -97,22 +102,39 @@ bool SyntaxFile::load(const QString& path)
                         tr("Syntax file for .%1 doesn't exist!").arg(QFileInfo(m_fileName).baseName()));
         return false;
     }
-    QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    switch (readDefinition(fullPath, nullptr)) {
+    case ReadResult::Read:
+        return true;
+    case ReadResult::NotOpened:
         Prompt::warning(nullptr, tr("Warning"), tr("Can't open syntax file: %1 !").arg(fullPath));
         return false;
-    }
-    QDomDocument document(QStringLiteral("syntaxfile"));
-    if (!document.setContent(&file)) {
+    case ReadResult::Malformed:
         Prompt::warning(nullptr, tr("Warning"), tr("Format of syntax file '%1' is wrong!").arg(fullPath));
         return false;
     }
-    file.close();
+    return false;
+}
 
+SyntaxFile::ReadResult SyntaxFile::readDefinition(const QString& fullPath, QString* why)
+{
+    QFile file(fullPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = file.errorString();
+        return ReadResult::NotOpened;
+    }
+    QDomDocument document(QStringLiteral("syntaxfile"));
+    QString parseError;
+    int line = 0;
+    if (!document.setContent(&file, &parseError, &line)) {
+        if (why)
+            *why = tr("line %1: %2").arg(line).arg(parseError);
+        return ReadResult::Malformed;
+    }
     for (QDomElement element = document.documentElement().firstChildElement(QStringLiteral("element"));
          !element.isNull(); element = element.nextSiblingElement(QStringLiteral("element")))
         readElement(element);
-    return true;
+    return ReadResult::Read;
 }
 
 void SyntaxFile::readElement(const QDomElement& element)
@@ -219,28 +241,10 @@ bool SyntaxFile::readFile(const QString& fullPath, QString* errorText)
 {
     for (int g = 0; g < GroupCount; ++g)
         patterns(Group(g)).clear();
-    keywordFormat = foregroundFormat(Qt::red);
-    typeFormat = foregroundFormat(Qt::blue);
-    commentFormat = foregroundFormat(Qt::gray);
-    quotationFormat = foregroundFormat(Qt::darkGreen);
+    resetFormats();
 
-    auto fail = [errorText](const QString& why) {
-        if (errorText)
-            *errorText = why;
+    if (readDefinition(fullPath, errorText) != ReadResult::Read)
         return false;
-    };
-    QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    QDomDocument document(QStringLiteral("syntaxfile"));
-    QString parseError;
-    int line = 0;
-    if (!document.setContent(&file, &parseError, &line))
-        return fail(tr("line %1: %2").arg(line).arg(parseError));
-
     m_fileName = QFileInfo(fullPath).fileName();
-    for (QDomElement element = document.documentElement().firstChildElement(QStringLiteral("element"));
-         !element.isNull(); element = element.nextSiblingElement(QStringLiteral("element")))
-        readElement(element);
     return true;
 }

@@ -65,6 +65,13 @@ public:
     static const QString blockEndPrefix;   // "MULTI_END="
 
 private:
+    enum class ReadResult { Read, NotOpened, Malformed };
+    // Opens and parses the definition file and applies each of its elements to what is held.
+    // On failure *why (when given) says what went wrong.
+    ReadResult readDefinition(const QString& fullPath, QString* why);
+    // The four groups' formats as a new definition has them.
+    void resetFormats();
+
     QString m_fileName;
 };
 

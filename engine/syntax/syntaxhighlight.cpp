@@ -16,12 +16,38 @@ QRegExp compiled(const QString& pattern)
     return expression;
 }
 
+// Reads the run of literal characters that starts at from (an escaped punctuation character
+// counting as itself) into *literal and returns where it stops: at the first special character,
+// at an escape that stands for more than itself ("\b", "\w", "\x...", back references) or at
+// a backslash that ends the pattern; the pattern's size when the run reaches its end.
+int literalRun(const QString& pattern, int from, QString* literal)
+{
+    static const QString specials = QStringLiteral("\\^$.[]()*+?{}|");
+    literal->clear();
+    int i = from;
+    while (i < pattern.size()) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 < pattern.size() && !pattern.at(i + 1).isLetterOrNumber()) {
+                *literal += pattern.at(i + 1);
+                i += 2;
+                continue;
+            }
+            break;
+        }
+        if (specials.contains(c))
+            break;
+        *literal += c;
+        ++i;
+    }
+    return i;
+}
+
 // Text that every match of the pattern must contain: the literal characters it starts with
 // (after an optional word anchor; an escaped punctuation character counts as itself), or empty
 // when there is none or an alternation at the top level could match without them.
 QString requiredWord(const QString& pattern)
 {
-    static const QString specials = QStringLiteral("\\^$.[]()*+?{}|");
     int depth = 0;
     bool inSet = false;
     for (int i = 0; i < pattern.size(); ++i) {
@@ -39,50 +65,20 @@ QString requiredWord(const QString& pattern)
         else if (c == QLatin1Char('|') && depth == 0)
             return QString();
     }
-    int i = pattern.startsWith(QLatin1String("\\b")) ? 2 : 0;
     QString literal;
-    while (i < pattern.size()) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('\\')) {
-            // "\*" or "\." stand for the character itself; "\b", "\w", "\x..." and
-            // back references do not.
-            if (i + 1 < pattern.size() && !pattern.at(i + 1).isLetterOrNumber()) {
-                literal += pattern.at(i + 1);
-                i += 2;
-                continue;
-            }
-            break;
-        }
-        if (specials.contains(c))
-            break;
-        literal += c;
-        ++i;
-    }
+    const int i = literalRun(pattern, pattern.startsWith(QLatin1String("\\b")) ? 2 : 0, &literal);
     // A quantifier after the run makes its last character optional.
     if (i < pattern.size() && QStringLiteral("*?{").contains(pattern.at(i)))
         literal.chop(1);
     return literal;
 }
 
-// The text a pattern stands for when it holds nothing but literal characters (an escaped
-// punctuation character counting as itself), otherwise a null string.
-QString literalText(const QString& pattern)
+// Whether the pattern holds nothing but literal characters (an escaped punctuation character
+// counting as itself), at least one. Such a pattern matches exactly its requiredWord().
+bool isLiteral(const QString& pattern)
 {
-    static const QString specials = QStringLiteral("\\^$.[]()*+?{}|");
     QString literal;
-    for (int i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('\\')) {
-            if (i + 1 >= pattern.size() || pattern.at(i + 1).isLetterOrNumber())
-                return QString();
-            literal += pattern.at(++i);
-        } else if (specials.contains(c)) {
-            return QString();
-        } else {
-            literal += c;
-        }
-    }
-    return literal.isEmpty() ? QString() : literal;
+    return literalRun(pattern, 0, &literal) == pattern.size() && !literal.isEmpty();
 }
 
 // Start of the next search after a match at index with the given length: a zero-length match
@@ -165,13 +161,8 @@ bool SyntaxHighlight::loadRules(const QString& path)
         m_commentFormat = formatId(m_definition->commentFormat);
         m_commentStartWord = requiredWord(start);
         m_commentEndWord = requiredWord(end);
-        const QString startText = literalText(start);
-        const QString endText = literalText(end);
-        m_literalComments = !startText.isNull() && !endText.isNull();
-        if (m_literalComments) {
-            m_commentStartWord = startText;
-            m_commentEndWord = endText;
-        }
+        // Delimiters of literal characters only are found by plain searches for these words.
+        m_literalComments = isLiteral(start) && isLiteral(end);
     }
     return true;
 }
@@ -264,10 +255,7 @@ int SyntaxHighlight::stateAfter(QStringView text, int previousState) const
         const qsizetype end = text.indexOf(m_commentEndWord, start);
         if (end < 0)
             return 1;
-        const qsizetype from = end + m_commentEndWord.size();
-        if (from > text.size())
-            break;
-        start = text.indexOf(m_commentStartWord, from);
+        start = text.indexOf(m_commentStartWord, end + m_commentEndWord.size());
     }
     return 0;
 }

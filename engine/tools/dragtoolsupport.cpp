@@ -24,13 +24,19 @@ const PenStyleName& penStyleAt(int index)
     return StyleNames[index >= 0 && index < PenStyleCount ? index : 0];
 }
 
+int penStyleIndex(const QString& name)
+{
+    for (int i = 0; i < PenStyleCount; ++i) {
+        if (name == QLatin1String(StyleNames[i].name))
+            return i;
+    }
+    return -1;
+}
+
 Qt::PenStyle penStyleFromName(const QString& name)
 {
-    for (const PenStyleName& entry : StyleNames) {
-        if (name == QLatin1String(entry.name))
-            return entry.style;
-    }
-    return Qt::NoPen;
+    const int index = penStyleIndex(name);
+    return index >= 0 ? StyleNames[index].style : Qt::NoPen;
 }
 
 void readLineKeys(QSettings& settings, const QString& group, int defaultWidth, QPen& pen)

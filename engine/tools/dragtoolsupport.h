@@ -24,6 +24,8 @@ constexpr int PenStyleCount = 5;
 // The style at the index; the first one ("Solid") for an index outside the list.
 const PenStyleName& penStyleAt(int index);
 
+// The index of the style named exactly so (case included), or -1 for any other name.
+int penStyleIndex(const QString& name);
 // "Solid", "Dash", "Dot", "Dash Dot" and "Dash Dot Dot" (compared exactly) give their pen style;
 // any other name gives Qt::NoPen, which callers take as "leave the style as it is".
 Qt::PenStyle penStyleFromName(const QString& name);
