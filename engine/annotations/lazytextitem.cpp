@@ -51,17 +51,21 @@ QString paragraphsOf(const QString& text)
     return result;
 }
 
-// The lines a paragraph takes when it wraps at the width, as the document's layout wraps it.
-int wrappedLines(const QString& paragraph, const QFont& font, qreal width, QTextOption::WrapMode mode)
+// The lines a paragraph takes when it wraps at the width (none: a negative width), as the
+// document's layout breaks it, and the widest of them.
+int laidOutLines(const QString& paragraph, const QFont& font, qreal width, QTextOption::WrapMode mode,
+                 qreal* widest)
 {
     QTextLayout layout(paragraph, font);
     QTextOption option;
-    option.setWrapMode(mode);
+    option.setWrapMode(width < 0 ? QTextOption::NoWrap : mode);
     layout.setTextOption(option);
     int lines = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+        line.setLineWidth(width < 0 ? 0 : width);
+        if (widest)
+            *widest = qMax(*widest, line.naturalTextWidth());
         ++lines;
     }
     layout.endLayout();
@@ -386,29 +390,36 @@ QVariant LazyTextItem::inputMethodQuery(Qt::InputMethodQuery query) const
 QSizeF LazyTextItem::measuredSize() const
 {
     const QFontMetricsF metrics(m_font);
-    // A laid-out line is as high as the font's line spacing, rounded up.
-    const qreal lineHeight = std::ceil(metrics.lineSpacing());
-    const qreal available = m_textWidth - 2 * DocumentMargin;
+    // The document's layout moves down from one line of a paragraph to the next by the
+    // font's line spacing rounded up (ascent, descent and leading, a negative leading
+    // included), and ends the paragraph's last line at the larger of that and the line's own
+    // height (ascent and descent rounded up): with a negative leading the glyphs of the last
+    // line reach below the spacing.
+    const qreal lineStep = std::ceil(metrics.ascent() + metrics.descent() + metrics.leading());
+    const qreal lastLine = qMax(lineStep, std::ceil(metrics.ascent() + metrics.descent()));
+    const qreal available = m_textWidth < 0 ? -1 : qMax<qreal>(0, m_textWidth - 2 * DocumentMargin);
     qreal widest = 0;
-    qsizetype lines = 0;
+    qreal height = 0;
     qsizetype from = 0;
     while (from <= m_text.size()) {
-        qsizetype end = from;
-        while (end < m_text.size() && m_text.at(end) != u'\n' && m_text.at(end) != QChar::LineSeparator)
-            ++end;
-        const QString line = m_text.mid(from, end - from);
-        if (m_textWidth < 0) {
-            widest = qMax(widest, line.isEmpty() ? 0 : metrics.horizontalAdvance(line));
-            ++lines;
-        } else if (line.isEmpty() || available <= 0 || line.size() * metrics.maxWidth() <= available) {
-            ++lines; // fits whatever its characters
-        } else {
-            lines += wrappedLines(line, m_font, available, m_wrapMode);
-        }
+        qsizetype end = m_text.indexOf(u'\n', from);
+        if (end < 0)
+            end = m_text.size();
+        const QString paragraph = m_text.mid(from, end - from);
+        qsizetype lines = 1;
+        if (paragraph.contains(QChar::LineSeparator)) {
+            // Broken inside the paragraph: the layout gives the breaks and the widths.
+            lines = laidOutLines(paragraph, m_font, available, m_wrapMode, &widest);
+        } else if (m_textWidth < 0) {
+            widest = qMax(widest, paragraph.isEmpty() ? 0 : metrics.horizontalAdvance(paragraph));
+        } else if (available > 0 && paragraph.size() * metrics.maxWidth() > available) {
+            lines = laidOutLines(paragraph, m_font, available, m_wrapMode, nullptr);
+        } // else it fits whatever its characters
+        height += (lines - 1) * lineStep + lastLine;
         from = end + 1;
     }
     const qreal width = m_textWidth < 0 ? widest + 2 * DocumentMargin : m_textWidth;
-    return QSizeF(width, lines * lineHeight + 2 * DocumentMargin);
+    return QSizeF(width, height + 2 * DocumentMargin);
 }
 
 QRectF LazyTextItem::textRect() const
