@@ -3,9 +3,18 @@
 #include "annotations/annotationsupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -31,22 +40,13 @@ std::list<const LazyTextItem*>& keptLayouts()
     return *kept;
 }
 
-// What a document makes of a plain text: a line feed, a carriage return, a paragraph separator
-// and the frame marks each end a paragraph.
+// What a document makes of a plain text: every paragraph end becomes a line feed.
 QString paragraphsOf(const QString& text)
 {
     QString result = text;
     for (QChar& c : result) {
-        switch (c.unicode()) {
-        case u'\r':
-        case 0x2029: // paragraph separator
-        case 0xFDD0: // beginning of a frame
-        case 0xFDD1: // end of a frame
+        if (TextItemLimits::isParagraphEnd(c.unicode()))
             c = u'\n';
-            break;
-        default:
-            break;
-        }
     }
     return result;
 }
@@ -352,7 +352,14 @@ bool LazyTextItem::sceneEvent(QEvent* event)
 {
     if (mayEdit(event->type()))
         buildEditingControl();
-    return QGraphicsTextItem::sceneEvent(event);
+    if (refusesInput(event)) {
+        event->accept();
+        return true;
+    }
+    const bool handled = QGraphicsTextItem::sceneEvent(event);
+    if (event->type() == QEvent::GraphicsSceneContextMenu)
+        guardContextMenuPaste(); // the control's menu is open by now
+    return handled;
 }
 
 void LazyTextItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
@@ -389,37 +396,183 @@ QVariant LazyTextItem::inputMethodQuery(Qt::InputMethodQuery query) const
 
 QSizeF LazyTextItem::measuredSize() const
 {
-    const QFontMetricsF metrics(m_font);
-    // The document's layout moves down from one line of a paragraph to the next by the
-    // font's line spacing rounded up (ascent, descent and leading, a negative leading
-    // included), and ends the paragraph's last line at the larger of that and the line's own
-    // height (ascent and descent rounded up): with a negative leading the glyphs of the last
-    // line reach below the spacing.
-    const qreal lineStep = std::ceil(metrics.ascent() + metrics.descent() + metrics.leading());
-    const qreal lastLine = qMax(lineStep, std::ceil(metrics.ascent() + metrics.descent()));
-    const qreal available = m_textWidth < 0 ? -1 : qMax<qreal>(0, m_textWidth - 2 * DocumentMargin);
+    return measure(m_text, m_font, m_textWidth, m_wrapMode);
+}
+
+QSizeF LazyTextItem::measure(const QString& text, const QFont& font, qreal textWidth, QTextOption::WrapMode mode)
+{
+    const QFontMetricsF metrics(font);
+    const TextItemLimits::LineMetrics line(metrics);
+    const qreal available = textWidth < 0 ? -1 : qMax<qreal>(0, textWidth - 2 * DocumentMargin);
     qreal widest = 0;
     qreal height = 0;
     qsizetype from = 0;
-    while (from <= m_text.size()) {
-        qsizetype end = m_text.indexOf(u'\n', from);
+    while (from <= text.size()) {
+        qsizetype end = text.indexOf(u'\n', from);
         if (end < 0)
-            end = m_text.size();
-        const QString paragraph = m_text.mid(from, end - from);
+            end = text.size();
+        const QString paragraph = text.mid(from, end - from);
         qsizetype lines = 1;
         if (paragraph.contains(QChar::LineSeparator)) {
             // Broken inside the paragraph: the layout gives the breaks and the widths.
-            lines = laidOutLines(paragraph, m_font, available, m_wrapMode, &widest);
-        } else if (m_textWidth < 0) {
+            lines = laidOutLines(paragraph, font, available, mode, &widest);
+        } else if (textWidth < 0) {
             widest = qMax(widest, paragraph.isEmpty() ? 0 : metrics.horizontalAdvance(paragraph));
         } else if (available > 0 && paragraph.size() * metrics.maxWidth() > available) {
-            lines = laidOutLines(paragraph, m_font, available, m_wrapMode, nullptr);
+            lines = laidOutLines(paragraph, font, available, mode, nullptr);
         } // else it fits whatever its characters
-        height += (lines - 1) * lineStep + lastLine;
+        height += (lines - 1) * line.step + line.last;
         from = end + 1;
     }
-    const qreal width = m_textWidth < 0 ? widest + 2 * DocumentMargin : m_textWidth;
+    const qreal width = textWidth < 0 ? widest + 2 * DocumentMargin : textWidth;
     return QSizeF(width, height + 2 * DocumentMargin);
+}
+
+// ---- Limits ------------------------------------------------------------------------------------
+
+bool LazyTextItem::fits(const QString& text, const QFont& font, qreal textWidth)
+{
+    const TextItemLimits::Tally tally = TextItemLimits::tallyOf(text);
+    if (!tally.withinItem() || textWidth > TextItemLimits::MaxExtent)
+        return false;
+    // First a bound that needs no layout: without a width every line as wide as its characters
+    // can be, with one every character on a line of its own. Only a text that this bound does
+    // not keep within the limit is measured.
+    const TextItemLimits::LineMetrics line{QFontMetricsF(font)};
+    qsizetype lines = 0;
+    qsizetype longest = 0;
+    qsizetype length = 0;
+    for (QChar c : text) {
+        if (TextItemLimits::isParagraphEnd(c.unicode()) || c == QChar::LineSeparator) {
+            ++lines;
+            length = 0;
+        } else {
+            longest = qMax(longest, ++length);
+        }
+    }
+    ++lines;
+    const qreal margins = 2 * DocumentMargin;
+    const qreal boundHeight = (textWidth < 0 ? lines : lines + tally.characters) * line.last + margins;
+    const qreal boundWidth = textWidth < 0 ? longest * line.widestCharacter + margins : textWidth;
+    if (boundHeight <= TextItemLimits::MaxExtent && boundWidth <= TextItemLimits::MaxExtent)
+        return true;
+    const QString paragraphs = paragraphsOf(text);
+    const QSizeF size = measure(paragraphs, font, textWidth, AnnotationSupport::wrapModeFor(paragraphs));
+    return size.width() <= TextItemLimits::MaxExtent && size.height() <= TextItemLimits::MaxExtent;
+}
+
+bool LazyTextItem::fitsLimits() const
+{
+    if (!m_editing && !m_sizeKnown)
+        return fits(m_text, m_font, m_textWidth);
+    const QSizeF size = textRect().size();
+    return tally().withinItem() && size.width() <= TextItemLimits::MaxExtent
+           && size.height() <= TextItemLimits::MaxExtent;
+}
+
+TextItemLimits::Tally LazyTextItem::tally() const
+{
+    if (!m_editing)
+        return TextItemLimits::tallyOf(m_text);
+    // The document counts both at every edit: nothing to go through.
+    const QTextDocument* doc = QGraphicsTextItem::document();
+    TextItemLimits::Tally tally;
+    tally.characters = doc->characterCount() - 1;
+    tally.paragraphs = tally.characters > 0 ? doc->blockCount() : 0;
+    return tally;
+}
+
+bool LazyTextItem::acceptsTyping(const QString& typed) const
+{
+    return TextItemLimits::typingFits(*QGraphicsTextItem::document(), font(), textWidth() >= 0, typed);
+}
+
+bool LazyTextItem::acceptsInsertion(const QString& inserted) const
+{
+    const QTextDocument& doc = *QGraphicsTextItem::document();
+    if (doc.characterCount() - 1 + inserted.size() > 2 * TextItemLimits::MaxCharacters)
+        return false; // far too much, whatever the selection
+    return fits(TextItemLimits::textWithInsertion(doc, QGraphicsTextItem::textCursor(), inserted), font(), textWidth());
+}
+
+void LazyTextItem::refuse() const
+{
+    QWidget* window = nullptr;
+    if (scene() && !scene()->views().isEmpty())
+        window = scene()->views().constFirst()->window();
+    TextItemLimits::refuseText(window);
+}
+
+bool LazyTextItem::refusesInput(QEvent* event)
+{
+    if (!m_editing || !(QGraphicsTextItem::textInteractionFlags() & Qt::TextEditable))
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            const QString pasted = TextItemLimits::insertedText(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+            if (pasted.isEmpty() || acceptsInsertion(pasted))
+                return false;
+            refuse();
+            return true;
+        }
+        QString typed;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            typed = QStringLiteral("\n");
+        else if (!key->text().isEmpty() && (key->text().at(0).isPrint() || key->text().at(0) == u'\t'))
+            typed = key->text();
+        if (typed.isEmpty() || acceptsTyping(typed))
+            return false;
+        QApplication::beep(); // a key past the limit types nothing
+        return true;
+    }
+    case QEvent::InputMethod: {
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (committed.isEmpty() || acceptsTyping(committed))
+            return false;
+        QApplication::beep();
+        return true;
+    }
+    case QEvent::GraphicsSceneDrop: {
+        const QString dropped = TextItemLimits::insertedText(static_cast<QGraphicsSceneDragDropEvent*>(event)->mimeData());
+        if (dropped.isEmpty() || acceptsInsertion(dropped))
+            return false;
+        refuse();
+        return true;
+    }
+    case QEvent::GraphicsSceneMouseRelease: {
+        // The middle button pastes the selection.
+        if (static_cast<QGraphicsSceneMouseEvent*>(event)->button() != Qt::MiddleButton
+            || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        const QString pasted = TextItemLimits::insertedText(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+        if (pasted.isEmpty() || acceptsInsertion(pasted))
+            return false;
+        refuse();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void LazyTextItem::guardContextMenuPaste()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !m_editing)
+        return;
+    const QString pasted = TextItemLimits::insertedText(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+    if (pasted.isEmpty() || acceptsInsertion(pasted))
+        return;
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        // The menu goes with its actions once it closes.
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, action, [this] { refuse(); });
+    }
 }
 
 QRectF LazyTextItem::textRect() const
@@ -506,26 +659,45 @@ void LazyTextItem::dropLayout() const
     m_layout.reset();
 }
 
+QRectF LazyTextItem::paintedArea(const QPainter* painter, const QStyleOptionGraphicsItem* option) const
+{
+    QRectF area = (option && option->exposedRect.isValid()) ? option->exposedRect : boundingRect();
+    if (painter->hasClipping())
+        area &= painter->clipBoundingRect();
+    if (const QPaintDevice* device = painter->device()) {
+        bool invertible = false;
+        const QTransform toItem = painter->deviceTransform().inverted(&invertible);
+        if (invertible)
+            area &= toItem.mapRect(QRectF(0, 0, device->width(), device->height()));
+    }
+    return area;
+}
+
 void LazyTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
+    // A view hands an item its whole rectangle as the exposed area: the text's layout would
+    // then go over every one of its lines at each paint, however few are shown. Only what the
+    // painter's clip and its device let through is drawn.
+    QStyleOptionGraphicsItem shown;
+    if (option)
+        shown = *option;
+    shown.exposedRect = paintedArea(painter, option);
     if (m_editing) {
-        QGraphicsTextItem::paint(painter, option, widget);
+        QGraphicsTextItem::paint(painter, &shown, widget);
         return;
     }
-    if (!m_text.isEmpty()) {
+    if (!m_text.isEmpty() && !shown.exposedRect.isEmpty()) {
         // What the toolkit's control draws for a text without cursor or selection.
         QTextDocument* doc = layout();
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette = QGuiApplication::palette();
         context.palette.setColor(QPalette::Text, defaultTextColor());
         painter->save();
-        if (option && option->exposedRect.isValid()) {
-            painter->setClipRect(option->exposedRect, Qt::IntersectClip);
-            context.clip = option->exposedRect;
-        }
+        painter->setClipRect(shown.exposedRect, Qt::IntersectClip);
+        context.clip = shown.exposedRect;
         doc->documentLayout()->draw(painter, context);
         painter->restore();
     }
     // Without a control the toolkit's item paints only its outline.
-    QGraphicsTextItem::paint(painter, option, widget);
+    QGraphicsTextItem::paint(painter, &shown, widget);
 }
