@@ -13,7 +13,6 @@
 #include <QGraphicsView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -356,10 +355,7 @@ bool LazyTextItem::sceneEvent(QEvent* event)
         event->accept();
         return true;
     }
-    const bool handled = QGraphicsTextItem::sceneEvent(event);
-    if (event->type() == QEvent::GraphicsSceneContextMenu)
-        guardContextMenuPaste(); // the control's menu is open by now
-    return handled;
+    return QGraphicsTextItem::sceneEvent(event);
 }
 
 void LazyTextItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
@@ -465,7 +461,9 @@ bool LazyTextItem::fitsLimits() const
 {
     if (!m_editing && !m_sizeKnown)
         return fits(m_text, m_font, m_textWidth);
-    const QSizeF size = textRect().size();
+    // The control's document lays a long text out a piece at a time while the program is idle:
+    // its size is known once the layout is complete.
+    const QSizeF size = m_editing ? QGraphicsTextItem::document()->size() : textRect().size();
     return tally().withinItem() && size.width() <= TextItemLimits::MaxExtent
            && size.height() <= TextItemLimits::MaxExtent;
 }
@@ -554,24 +552,6 @@ bool LazyTextItem::refusesInput(QEvent* event)
     }
     default:
         return false;
-    }
-}
-
-void LazyTextItem::guardContextMenuPaste()
-{
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !m_editing)
-        return;
-    const QString pasted = TextItemLimits::insertedText(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
-    if (pasted.isEmpty() || acceptsInsertion(pasted))
-        return;
-    const QList<QAction*> actions = menu->actions();
-    for (QAction* action : actions) {
-        if (action->objectName() != QLatin1String("edit-paste"))
-            continue;
-        // The menu goes with its actions once it closes.
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(action, &QAction::triggered, action, [this] { refuse(); });
     }
 }
 

@@ -127,8 +127,6 @@ private:
     bool refusesInput(QEvent* event);
     bool acceptsTyping(const QString& typed) const;
     bool acceptsInsertion(const QString& inserted) const;
-    // The context menu's Paste of text the item cannot take shows the refusal instead.
-    void guardContextMenuPaste();
     void refuse() const;
     // The part of the item a paint can show: the exposed area, cut down to the painter's clip
     // and to its device.
