@@ -14,7 +14,7 @@
 #include "testsupport.h"
 
 #include <QElapsedTimer>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -221,10 +221,11 @@ void LazyTextTest::sameLookAndSizeInEveryStage_data()
                                    QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
                                    QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
                                    QStringLiteral("Liberation Serif") };
-    const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
+        // The toolkit may name a family with its foundry ("Nimbus Mono PS [urw]").
+        const QString resolved = QFontInfo(QFont(family)).family();
         const bool alias = family == QLatin1String("Courier") || family == QLatin1String("Arial");
-        if (!alias && !installed.contains(family))
+        if (!alias && resolved != family && !resolved.startsWith(family + QLatin1String(" [")))
             continue;
         for (const Case& c : cases) {
             QFont font(family, c.size, c.weight);
