@@ -136,14 +136,14 @@ void TextLimitsTest::readerShowsOrRefusesTextItems_data()
     // More than one item may hold, or all of them together.
     QTest::newRow("box of 2,000,000 short lines") << textBox(repeated("ab", 2000000, "\n")) << false << one;
     QTest::newRow("box of one paragraph too many")
-        << textBox(repeated("a", TextItemLimits::MaxParagraphs + 1, "\n")) << false << one;
+        << textBox(repeated("a", TextItemLimits::MaxLines + 1, "\n")) << false << one;
     QTest::newRow("tag of one character too many")
         << tag(repeated(QByteArray(999, 'x'), TextItemLimits::MaxCharacters / 1000, "\n") + "yz") << false << one;
     QTest::newRow("three boxes of 70,000 lines")
         << textBox(repeated("a", 70000, "\n")).repeated(3) << false << together;
 
     // What a page of notes holds, however large, stays readable.
-    QTest::newRow("box of 100,000 lines") << textBox(repeated("a", TextItemLimits::MaxParagraphs, "\n")) << true << QString();
+    QTest::newRow("box of 100,000 lines") << textBox(repeated("a", TextItemLimits::MaxLines, "\n")) << true << QString();
     QTest::newRow("tag of a million characters") << tag(repeated("word", 200000, " ").left(TextItemLimits::MaxCharacters))
                                                  << true << QString();
     QTest::newRow("tag of a few hundred words at 72 points") << tag(repeated("word", 300, " "), 72) << true << QString();
@@ -197,7 +197,7 @@ void TextLimitsTest::savedAtTheLimitsReadsBack_data()
     QTest::addColumn<bool>("isTag");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("fontSize");
-    QTest::newRow("box of the most paragraphs") << false << lines(TextItemLimits::MaxParagraphs) << 10;
+    QTest::newRow("box of the most paragraphs") << false << lines(TextItemLimits::MaxLines) << 10;
     QTest::newRow("box of the most characters")
         << false << lines(TextItemLimits::MaxCharacters / 1000, QString(999, u'w')) + QStringLiteral("x") << 10;
     QTest::newRow("tag of the most characters") << true << QString(TextItemLimits::MaxCharacters, u'y') << 12;
@@ -240,7 +240,11 @@ void TextLimitsTest::saveOfWhatCannotBeReadFailsAndKeepsTheOldFile_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("reason");
     QTest::newRow("a box of one paragraph too many")
-        << QStringList{ lines(TextItemLimits::MaxParagraphs + 1) }
+        << QStringList{ lines(TextItemLimits::MaxLines + 1) }
+        << QStringLiteral("A text box or tag holds more text than it can show.");
+    // A line separator is written as a line end: it counts as a line.
+    QTest::newRow("a box whose line separators make one line too many")
+        << QStringList{ lines(TextItemLimits::MaxLines - 1) + QStringLiteral("\u2028b\u2028c") }
         << QStringLiteral("A text box or tag holds more text than it can show.");
     QTest::newRow("a box with a line of 1,500,000 characters")
         << QStringList{ QString(1500000, u'z') } << QStringLiteral("A text box or tag holds more text than it can show.");
@@ -281,7 +285,7 @@ void TextLimitsTest::typingStopsAtTheLimits_data()
     QTest::newRow("a letter past the most characters") << most << 10 << int(Qt::Key_Y) << QStringLiteral("y") << 1;
     QTest::newRow("a line end past the most characters") << most << 10 << int(Qt::Key_Return) << QStringLiteral("\n") << 1;
     QTest::newRow("a line past the most paragraphs")
-        << lines(TextItemLimits::MaxParagraphs) << 10 << int(Qt::Key_Return) << QStringLiteral("\n") << 2;
+        << lines(TextItemLimits::MaxLines) << 10 << int(Qt::Key_Return) << QStringLiteral("\n") << 2;
     // At 1,000 points a line is some 1,700 units high: the next one would take the text past
     // the height the layout can hold.
     const TextItemLimits::LineMetrics line(QFontMetricsF(QFont(QStringLiteral("Courier"), 1000)));
@@ -347,7 +351,7 @@ void TextLimitsTest::pasteAndDropPastTheLimitsAreRefused()
 
     // A drop of too much text is refused the same way.
     QMimeData data;
-    data.setText(lines(TextItemLimits::MaxParagraphs + 1));
+    data.setText(lines(TextItemLimits::MaxLines + 1));
     QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
     drop.setMimeData(&data);
     drop.setScenePos(edited.box->mapToScene(QPointF(10, 10)));
@@ -384,7 +388,7 @@ void TextLimitsTest::tagDialogKeepsToTheLimits()
 
     // A paste past the limits is refused in the field itself.
     dialog.sizeBox()->setEditText(QStringLiteral("12"));
-    QGuiApplication::clipboard()->setText(lines(TextItemLimits::MaxParagraphs + 1));
+    QGuiApplication::clipboard()->setText(lines(TextItemLimits::MaxLines + 1));
     dialog.descriptionText->setFocus();
     dialog.descriptionText->paste();
     QCOMPARE(prompts.count(), 2);

@@ -459,25 +459,19 @@ bool LazyTextItem::fits(const QString& text, const QFont& font, qreal textWidth)
 
 bool LazyTextItem::fitsLimits() const
 {
-    if (!m_editing && !m_sizeKnown)
+    // The reader's own decision, so that what a save lets through reads back.
+    if (!m_editing)
         return fits(m_text, m_font, m_textWidth);
     // The control's document lays a long text out a piece at a time while the program is idle:
     // its size is known once the layout is complete.
-    const QSizeF size = m_editing ? QGraphicsTextItem::document()->size() : textRect().size();
+    const QSizeF size = QGraphicsTextItem::document()->size();
     return tally().withinItem() && size.width() <= TextItemLimits::MaxExtent
            && size.height() <= TextItemLimits::MaxExtent;
 }
 
 TextItemLimits::Tally LazyTextItem::tally() const
 {
-    if (!m_editing)
-        return TextItemLimits::tallyOf(m_text);
-    // The document counts both at every edit: nothing to go through.
-    const QTextDocument* doc = QGraphicsTextItem::document();
-    TextItemLimits::Tally tally;
-    tally.characters = doc->characterCount() - 1;
-    tally.paragraphs = tally.characters > 0 ? doc->blockCount() : 0;
-    return tally;
+    return TextItemLimits::tallyOf(m_editing ? QGraphicsTextItem::document()->toRawText() : m_text);
 }
 
 bool LazyTextItem::acceptsTyping(const QString& typed) const

@@ -91,11 +91,11 @@ public:
     static constexpr int MaxKeptLayouts = 2000;
 
     // Whether a text in the font, wrapped at the width unless it is negative, stays within
-    // TextItemLimits: its characters and paragraphs, and the size of its layout.
+    // TextItemLimits: its characters and lines, and the size of its layout.
     static bool fits(const QString& text, const QFont& font, qreal textWidth);
     // Whether this item's text does, in its font and at its width.
     bool fitsLimits() const;
-    // The characters and paragraphs of the item's text.
+    // The characters and lines of the item's text, as a file holds it.
     TextItemLimits::Tally tally() const;
 
 protected:

@@ -36,10 +36,10 @@ Tally tallyOf(QStringView text)
     if (text.isEmpty())
         return tally;
     tally.characters = text.size();
-    tally.paragraphs = 1;
+    tally.lines = 1;
     for (QChar c : text) {
-        if (isParagraphEnd(c.unicode()))
-            ++tally.paragraphs;
+        if (isParagraphEnd(c.unicode()) || c == QChar::LineSeparator)
+            ++tally.lines;
     }
     return tally;
 }
@@ -48,15 +48,15 @@ bool typingFits(const QTextDocument& document, const QFont& font, bool wraps, QS
 {
     Tally after;
     after.characters = document.characterCount() - 1;
-    after.paragraphs = after.characters > 0 ? document.blockCount() : 0;
+    after.lines = after.characters > 0 ? document.blockCount() : 0;
     const Tally added = tallyOf(typed);
     // Typed into an empty text, the first paragraph is counted with the text.
-    after.add({ added.characters, after.paragraphs > 0 ? added.paragraphs - 1 : added.paragraphs });
+    after.add({ added.characters, after.lines > 0 ? added.lines - 1 : added.lines });
     if (!after.withinItem())
         return false;
     const LineMetrics line{QFontMetricsF(font)};
     const QSizeF now = document.size();
-    const qsizetype breaks = added.paragraphs > 0 ? added.paragraphs - 1 : 0;
+    const qsizetype breaks = added.lines > 0 ? added.lines - 1 : 0;
     // Wrapped, each character may start a line; unwrapped, a line grows by the characters.
     const qreal width = wraps ? now.width() : now.width() + typed.size() * line.widestCharacter;
     const qreal height = now.height() + (wraps ? typed.size() : breaks) * line.last;
@@ -102,7 +102,7 @@ QString itemLimitsText()
     return QCoreApplication::translate("TextItemLimits",
                                        "A text box or tag holds at most %1 lines and %2 characters, "
                                        "laid out no more than %3 units high or wide.")
-        .arg(locale.toString(qlonglong(MaxParagraphs)), locale.toString(qlonglong(MaxCharacters)),
+        .arg(locale.toString(qlonglong(MaxLines)), locale.toString(qlonglong(MaxCharacters)),
              locale.toString(qlonglong(MaxExtent)));
 }
 
@@ -112,7 +112,7 @@ QString pageLimitsText()
     return QCoreApplication::translate("TextItemLimits",
                                        "The text boxes and tags of a page hold at most %1 lines and "
                                        "%2 characters together.")
-        .arg(locale.toString(qlonglong(MaxPageParagraphs)), locale.toString(qlonglong(MaxPageCharacters)));
+        .arg(locale.toString(qlonglong(MaxPageLines)), locale.toString(qlonglong(MaxPageCharacters)));
 }
 
 void refuseText(QWidget* parent)

@@ -27,27 +27,30 @@ class QWidget;
 namespace TextItemLimits {
 
 constexpr qsizetype MaxCharacters = 1000000;
-constexpr qsizetype MaxParagraphs = 100000;
+constexpr qsizetype MaxLines = 100000;
 constexpr qsizetype MaxPageCharacters = 2000000;
-constexpr qsizetype MaxPageParagraphs = 200000;
+constexpr qsizetype MaxPageLines = 200000;
 constexpr double MaxExtent = 4000000.0;
 
-// Characters and paragraphs of a text: a line feed, a carriage return, a paragraph separator
-// and the frame marks each end a paragraph; an empty text has none.
+// Characters and lines of a text as a file holds it: a line feed, a carriage return, a
+// paragraph separator, a line separator and the frame marks each end a line (a document writes
+// each of them as a line feed); an empty text has none.
 struct Tally
 {
     qsizetype characters = 0;
-    qsizetype paragraphs = 0;
+    qsizetype lines = 0;
 
     void add(const Tally& other)
     {
         characters += other.characters;
-        paragraphs += other.paragraphs;
+        lines += other.lines;
     }
-    bool withinItem() const { return characters <= MaxCharacters && paragraphs <= MaxParagraphs; }
-    bool withinPage() const { return characters <= MaxPageCharacters && paragraphs <= MaxPageParagraphs; }
+    bool withinItem() const { return characters <= MaxCharacters && lines <= MaxLines; }
+    bool withinPage() const { return characters <= MaxPageCharacters && lines <= MaxPageLines; }
 };
 Tally tallyOf(QStringView text);
+// The characters that end a paragraph of a text document (all the line ends but the line
+// separator).
 bool isParagraphEnd(char16_t c);
 
 // How a text document's layout sets out the lines of a font. It moves down from one line of a
@@ -55,13 +58,13 @@ bool isParagraphEnd(char16_t c);
 // negative leading included), and ends the paragraph's last line at the larger of that and the
 // line's own height (ascent and descent rounded up): with a negative leading the glyphs of the
 // last line reach below the spacing. No character is wider than the widest glyph, a tab stop
-// (80 units) or, for a character the font lacks, twice the height of a line.
+// (80 units) or, for a character the font lacks, four times the height of a line.
 struct LineMetrics
 {
     explicit LineMetrics(const QFontMetricsF& metrics)
         : step(std::ceil(metrics.ascent() + metrics.descent() + metrics.leading())),
           last(qMax(step, std::ceil(metrics.ascent() + metrics.descent()))),
-          widestCharacter(qMax(qMax(metrics.maxWidth(), 2 * last), qreal(80)))
+          widestCharacter(qMax(qMax(metrics.maxWidth(), 4 * last), qreal(80)))
     {
     }
     qreal step;
@@ -71,7 +74,9 @@ struct LineMetrics
 
 // Whether typing the text into the document (laid out in the font, wrapped at a width or not)
 // keeps it within the limits. It costs the same whatever the document's length: the counts the
-// document keeps and the size of its layout, each grown by what the typed text can add at most.
+// document keeps (its paragraphs stand for its lines: line separators already in it go
+// uncounted until the text is saved) and the size of its layout, each grown by what the typed
+// text can add at most.
 bool typingFits(const QTextDocument& document, const QFont& font, bool wraps, QStringView typed);
 
 // The plain text that a paste or a drop of the data inserts.
