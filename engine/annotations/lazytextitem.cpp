@@ -638,7 +638,8 @@ QRectF LazyTextItem::paintedArea(const QPainter* painter, const QStyleOptionGrap
     QRectF area = (option && option->exposedRect.isValid()) ? option->exposedRect : boundingRect();
     if (painter->hasClipping())
         area &= painter->clipBoundingRect();
-    if (const QPaintDevice* device = painter->device()) {
+    const QPaintDevice* device = painter->device();
+    if (device && device->width() > 0 && device->height() > 0) {
         bool invertible = false;
         const QTransform toItem = painter->deviceTransform().inverted(&invertible);
         if (invertible)
