@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QImage>
+#include <QImageReader>
 #include <QTextDocument>
 #include <QUndoStack>
 
@@ -35,6 +36,7 @@
 #include <limits>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -290,7 +292,10 @@ private slots:
     void imagePageKeepsItsLink();
     void relativeImageLinkStartsAtTheZnlFile_data();
     void relativeImageLinkStartsAtTheZnlFile();
+    void missingImageKeepsTheLinkForTheNextSave_data();
     void missingImageKeepsTheLinkForTheNextSave();
+    void missingImageSizeIsBoundedByTheLargestPicture_data();
+    void missingImageSizeIsBoundedByTheLargestPicture();
     void stackingOrderIsKept();
     void textsSurviveSaveAndReload_data();
     void textsSurviveSaveAndReload();
@@ -534,26 +539,100 @@ void ZnlTest::imagePageKeepsItsLink()
     QCOMPARE(annotationsOf(*reloaded).size(), 1);
 }
 
+void ZnlTest::missingImageKeepsTheLinkForTheNextSave_data()
+{
+    QTest::addColumn<QString>("kind"); // what the link names
+    QTest::addColumn<QString>("title"); // of the one warning
+    QTest::newRow("missing file") << "missing" << "I/O Error";
+    QTest::newRow("folder") << "folder" << "I/O Error 0x00608004";
+    QTest::newRow("pipe") << "fifo" << "I/O Error 0x00608004";
+    QTest::newRow("device") << "device" << "I/O Error 0x00608004";
+}
+
 void ZnlTest::missingImageKeepsTheLinkForTheNextSave()
 {
-    const QString picture = env->path("gone.png");
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QString picture = env->path("gone.png");
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(env->root()).mkdir("gone.png"));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        picture = QStringLiteral("/dev/zero");
+        if (!QFileInfo(picture).exists())
+            QSKIP("no /dev/zero here");
+    }
     const QString path = file("gone.znl",
                               znlDocument("folion_type=\"v12042008\" width=\"300\" height=\"200\" file_type=\"png\"",
                                           QStringLiteral("<img_contents img_file_link=\"%1\"/>"
                                                          "<line x2=\"10\" y2=\"10\"/>").arg(picture))
                                   .toUtf8());
+    for (const QString& name : { path, env->path("copy.znl") }) {
+        PromptRecorder prompts;
+        QVERIFY(page->loadFile(name));
+        QCOMPARE(prompts.count(), 1); // one warning; reading went on
+        QCOMPARE(prompts.last().title, title);
+        QCOMPARE(annotationsOf(*page).size(), 1);
+        QCOMPARE(page->documentType(), int(ImageDocument));
+        QCOMPARE(page->imagePath(), picture);
+        QCOMPARE(page->sceneRect(), QRectF(0, 0, 300, 200));
+
+        // Saved again, the page is still the image page it was: link and size, no text.
+        const QString copy = env->path("copy.znl");
+        QVERIFY(IoSystem::instance()->saveZnlFile(page.get(), copy));
+        QDomDocument document;
+        QVERIFY(document.setContent(readBytes(copy)));
+        const QDomElement root = document.documentElement();
+        QCOMPARE(root.firstChildElement("img_contents").attribute("img_file_link"), picture);
+        QVERIFY(root.firstChildElement("text_contents").isNull());
+        QCOMPARE(root.attribute("width"), QString("300"));
+        QCOMPARE(root.attribute("height"), QString("200"));
+        page = std::make_unique<Page>(nullptr);
+    }
+}
+
+void ZnlTest::missingImageSizeIsBoundedByTheLargestPicture_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("kept");
+    // With the reader's default limit of 128 MB, 8192 x 4096 pixels are the most it opens.
+    const double largest = Page::largestPictureArea();
+    QTest::newRow("ordinary") << 300.0 << 200.0 << true;
+    QTest::newRow("wide panorama") << 60000.0 << 500.0 << true;
+    QTest::newRow("exactly the largest") << 8192.0 << largest / 8192.0 << true;
+    QTest::newRow("one row beyond the largest") << 8192.0 << largest / 8192.0 + 1 << false;
+    QTest::newRow("both sides at the coordinate limit") << 1e8 << 1e8 << false;
+    QTest::newRow("tall strip") << 10.0 << 1e8 << false;
+}
+
+void ZnlTest::missingImageSizeIsBoundedByTheLargestPicture()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(bool, kept);
+    // The largest picture the reader opens, at four bytes a pixel.
+    QCOMPARE(Page::largestPictureArea(), QImageReader::allocationLimit() * 1024.0 * 1024.0 / 4.0);
+
+    const QString root = QStringLiteral("folion_type=\"v12042008\" width=\"%1\" height=\"%2\" file_type=\"png\"")
+                             .arg(width, 0, 'g', 17)
+                             .arg(height, 0, 'g', 17);
+    const QString path = file("huge.znl", znlDocument(root, QStringLiteral("<img_contents img_file_link=\"%1\"/>")
+                                                                .arg(env->path("gone.png")))
+                                              .toUtf8());
     PromptRecorder prompts;
     QVERIFY(page->loadFile(path));
-    QCOMPARE(prompts.count(), 1); // the page's own warning; reading went on
-    QCOMPARE(annotationsOf(*page).size(), 1);
-    QCOMPARE(page->documentType(), int(ImageDocument));
-    QCOMPARE(page->sceneRect(), QRectF(0, 0, 300, 200));
-
-    const QString copy = env->path("copy.znl");
-    QVERIFY(IoSystem::instance()->saveZnlFile(page.get(), copy));
-    QDomDocument document;
-    QVERIFY(document.setContent(readBytes(copy)));
-    QCOMPARE(document.documentElement().firstChildElement("img_contents").attribute("img_file_link"), picture);
+    const QRectF area = page->sceneRect();
+    if (kept) {
+        QCOMPARE(area, QRectF(0, 0, width, height));
+        return;
+    }
+    // Scaled down to the largest picture, in the same proportions.
+    QVERIFY2(area.width() * area.height() <= Page::largestPictureArea() * (1 + 1e-9),
+             qPrintable(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height())));
+    QVERIFY(area.width() * area.height() >= Page::largestPictureArea() * (1 - 1e-9));
+    QCOMPARE(area.width() / area.height(), width / height);
 }
 
 void ZnlTest::stackingOrderIsKept()
