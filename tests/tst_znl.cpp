@@ -21,9 +21,12 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGraphicsView>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUndoStack>
 
@@ -296,6 +299,9 @@ private slots:
     void missingImageKeepsTheLinkForTheNextSave();
     void missingImageSizeIsBoundedByTheLargestPicture_data();
     void missingImageSizeIsBoundedByTheLargestPicture();
+    void fontFamiliesComeBackWhole_data();
+    void fontFamiliesComeBackWhole();
+    void listedFontFamiliesShowAsBefore();
     void stackingOrderIsKept();
     void textsSurviveSaveAndReload_data();
     void textsSurviveSaveAndReload();
@@ -633,6 +639,95 @@ void ZnlTest::missingImageSizeIsBoundedByTheLargestPicture()
              qPrintable(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height())));
     QVERIFY(area.width() * area.height() >= Page::largestPictureArea() * (1 - 1e-9));
     QCOMPARE(area.width() / area.height(), width / height);
+}
+
+void ZnlTest::fontFamiliesComeBackWhole_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("one comma") << "Fam, with";
+    QTest::newRow("several commas and an empty part") << "A,B,,C";
+    QTest::newRow("quoted part") << "\"Quoted, family\", Other";
+    QTest::newRow("quoted name") << "\"Quoted\"";
+    QTest::newRow("no comma") << "Plain Family";
+}
+
+void ZnlTest::fontFamiliesComeBackWhole()
+{
+    QFETCH(QString, family);
+    QVERIFY(page->loadFile(file("main.cpp", "x = 1;\n")));
+    page->setDocumentFont(QFont(QStringList{ family }, 13));
+    auto* box = new TextBoxAnn;
+    QFont boxFont(QStringList{ family }, 15);
+    box->setFont(boxFont);
+    page->addItem(box);
+    auto* tag = new ActiveElement;
+    tag->setDescFont(QFont(QStringList{ family }, 16));
+    tag->setAuthorFont(QFont(QStringList{ family }, 9, QFont::Bold));
+    tag->setDateFont(QFont(QStringList{ family }, 7, QFont::Light));
+    page->addItem(tag);
+
+    PromptRecorder prompts;
+    const std::unique_ptr<Page> reloaded = saveAndReload("fonts.znl");
+    QVERIFY(reloaded);
+    QCOMPARE(prompts.count(), 0);
+    // The file holds the name whole, as it always did.
+    QDomDocument document;
+    QVERIFY(document.setContent(readBytes(env->path("fonts.znl"))));
+    QCOMPARE(document.documentElement().attribute("font_family"), family);
+    QCOMPARE(document.documentElement().firstChildElement("text_box").attribute("font_family"), family);
+    QCOMPARE(document.documentElement().firstChildElement("active_tag").attribute("desc_font"), family);
+
+    QCOMPARE(fontText(reloaded->documentFont()), family + QStringLiteral("/13"));
+    const QList<QGraphicsItem*> items = annotationsOf(*reloaded);
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(fontText(qgraphicsitem_cast<TextBoxAnn*>(items.at(0))->font()), family + QStringLiteral("/15"));
+    auto* back = qgraphicsitem_cast<ActiveElement*>(items.at(1));
+    QCOMPARE(fontText(back->descFont()), family + QStringLiteral("/16"));
+    QCOMPARE(fontText(back->font()), family + QStringLiteral("/16"));
+    QCOMPARE(fontText(back->authorFont()), family + QStringLiteral("/9"));
+    QCOMPARE(fontText(back->dateFont()), family + QStringLiteral("/7"));
+
+    // And once more: nothing is cut on a second round either.
+    page = std::make_unique<Page>(nullptr);
+    QVERIFY(page->loadFile(env->path("fonts.znl")));
+    const std::unique_ptr<Page> again = saveAndReload("again.znl");
+    QVERIFY(again);
+    QCOMPARE(valuesOf(*again), valuesOf(*reloaded));
+    QCOMPARE(fontText(again->documentFont()), family + QStringLiteral("/13"));
+}
+
+void ZnlTest::listedFontFamiliesShowAsBefore()
+{
+    // A family name with commas that no installed family has is taken as a list, as the toolkit
+    // takes one, so such a file shows the family it showed before.
+    QString installed;
+    for (const QString& name : QFontDatabase::families()) {
+        if (!name.contains(QRegularExpression(QStringLiteral("[,\"&<\\[]")))) {
+            installed = name;
+            break;
+        }
+    }
+    if (installed.isEmpty())
+        QSKIP("no font family with a plain name installed");
+    const QString listed = QStringLiteral("No Such Family Here, ") + installed;
+    const QString path = file("listed.znl",
+                              znlDocument(QStringLiteral("folion_type=\"v12042008\" font_family=\"%1\"").arg(listed),
+                                          QStringLiteral("<text_contents>x</text_contents>"
+                                                         "<text_box font_family=\"%1\"><txt>t</txt></text_box>"
+                                                         "<active_tag desc_font=\"%1\" author_font=\"%1\"/>")
+                                              .arg(listed))
+                                  .toUtf8());
+    QVERIFY(page->loadFile(path));
+    // What the toolkit shows for the list: the family in it that exists.
+    const QString shown = QFontInfo(QFont(listed)).family();
+    QCOMPARE(page->documentFont().family(), listed);
+    QCOMPARE(QFontInfo(page->documentFont()).family(), shown);
+    const QList<QGraphicsItem*> items = annotationsOf(*page);
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(QFontInfo(qgraphicsitem_cast<TextBoxAnn*>(items.at(0))->font()).family(), shown);
+    auto* tag = qgraphicsitem_cast<ActiveElement*>(items.at(1));
+    QCOMPARE(QFontInfo(tag->descFont()).family(), shown);
+    QCOMPARE(QFontInfo(tag->authorFont()).family(), shown);
 }
 
 void ZnlTest::stackingOrderIsKept()
