@@ -73,7 +73,7 @@ ActiveElement::EditDialogRunner& editDialogRunner()
 QFont withFamilyAndSize(QFont font, const Znl::Attributes& attributes, const QString& familyName,
                         const QString& sizeName, const QString& defaultFamily, int defaultSize)
 {
-    font.setFamily(attributes.string(familyName, defaultFamily));
+    Znl::setFontFamily(font, attributes.string(familyName, defaultFamily));
     font.setPointSize(attributes.fontSize(sizeName, defaultSize));
     return font;
 }
@@ -349,7 +349,7 @@ void ActiveElement::loadFromXml(const QDomElement& element, const Znl::Attribute
     // The font before the text: the text is then laid out once, not twice.
     const QFont desc = attributes.font(QStringLiteral("desc_font"), QStringLiteral("desc_font_size"),
                                        QStringLiteral("Arial"), 12);
-    m_descFont.setFamily(desc.family());
+    m_descFont.setFamilies(desc.families());
     m_descFont.setPointSize(desc.pointSize());
     setFont(desc);
     loadPlainText(Znl::readChildText(element, QStringLiteral("desc")));

@@ -22,6 +22,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -148,13 +149,40 @@ bool Page::setImageContents(const QString& fileName, const QString& imagePath)
         // An annotated document that links to a picture stays an image page with its link even
         // while the picture is missing, so saving it again does not lose the link.
         if (!imagePath.isEmpty())
-            m_documentType = ImageDocument;
+            setMissingImage(fileName, imagePath);
         return false;
     }
     m_document->setPixmap(pixmap);
     m_documentType = ImageDocument;
     (traceLog << " <=>").endLine();
     return true;
+}
+
+void Page::setMissingImage(const QString& fileName, const QString& imagePath)
+{
+    setFileName(fileName);
+    m_imageLinkRelative = false;
+    m_imagePath = imagePath;
+    m_documentType = ImageDocument;
+}
+
+double Page::largestPictureArea()
+{
+    // Qt's readers refuse a picture whose pixels would take more than the limit; the pixmap
+    // that shows it takes four bytes a pixel. No limit (0) is taken as the toolkit's default.
+    constexpr int DefaultLimit = 128; // megabytes
+    const int megabytes = QImageReader::allocationLimit() > 0 ? QImageReader::allocationLimit() : DefaultLimit;
+    return double(megabytes) * 1024.0 * 1024.0 / 4.0;
+}
+
+QSizeF Page::boundedPictureSize(const QSizeF& size)
+{
+    const double area = size.width() * size.height();
+    const double largest = largestPictureArea();
+    if (!(area > largest))
+        return size;
+    const double scale = std::sqrt(largest / area);
+    return QSizeF(size.width() * scale, size.height() * scale);
 }
 
 QString Page::znlTargetFor(const QString& fileName) const

@@ -382,18 +382,21 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
                 return false;
             }
             const QString link = imageLinkFrom(step.value, fileName);
-            // A pipe or a device would block the image reader; such a link is shown as missing.
+            // A folder, a pipe or a device would block the image reader or feed it without end:
+            // after its warning such a link is kept as a missing picture, unread.
+            bool shown = false;
             if (refuseIrregularFile(link))
-                break;
-            const bool shown = page->setImageContents(fileName, link);
+                page->setMissingImage(fileName, link);
+            else
+                shown = page->setImageContents(fileName, link);
             page->setImageLinkRelative(link != step.value);
             if (!shown && page->documentType() == ImageDocument) {
                 // The picture is missing: the page keeps the size it had, so its annotations stay
-                // where they were.
-                const double width = Znl::readCoordinate(root, QStringLiteral("width"));
-                const double height = Znl::readCoordinate(root, QStringLiteral("height"));
-                if (width > 0 && height > 0)
-                    page->setSceneRect(0, 0, width, height);
+                // where they were, but never more than a picture could have.
+                const QSizeF size = Page::boundedPictureSize(QSizeF(Znl::readCoordinate(root, QStringLiteral("width")),
+                                                                    Znl::readCoordinate(root, QStringLiteral("height"))));
+                if (size.width() > 0 && size.height() > 0)
+                    page->setSceneRect(QRectF(QPointF(0, 0), size));
             }
             break;
         }
