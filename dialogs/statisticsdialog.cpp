@@ -5,10 +5,10 @@
 #include "pages/pageview.h"
 #include "core/prompt.h"
 #include "core/savefile.h"
+#include "core/savename.h"
 #include "statisticschart.h"
 #include "tavrin.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -202,13 +202,13 @@ void StatisticsDialog::printStat()
 
 void StatisticsDialog::exportStat()
 {
-    QString fileName = Prompt::getSaveFileName(this, tr("Export to PDF"),
-                                               m_mainWindow ? m_mainWindow->lastDirectory() : QString(),
-                                               tr("PDF Files (*.pdf)"));
+    const QString chosen = Prompt::getSaveFileName(this, tr("Export to PDF"),
+                                                   m_mainWindow ? m_mainWindow->lastDirectory() : QString(),
+                                                   tr("PDF Files (*.pdf)"));
+    // A name without a suffix gets ".pdf"; replacing a file of that name is asked first.
+    const QString fileName = SaveName::withSuffix(this, tr("Export to PDF"), chosen, QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
     // The file is written aside and replaces the old one only when it is complete.
     QSaveFile file(fileName);
     bool ok = file.open(QIODevice::WriteOnly);

@@ -223,7 +223,8 @@ void IoSystemTest::characterOutsideTheEncodingAsksFirst()
         QVERIFY(!page->save(QString(), false));
         QCOMPARE(prompts.requests.at(0).title, QString("I/O Warning"));
         QVERIFY(prompts.requests.at(0).text.contains("ISO-8859-1"));
-        QVERIFY(prompts.asked("I/O Warning", "Can't save file " + path));
+        // No is the user's choice, not a failure to report.
+        QCOMPARE(prompts.count(), 1);
         QCOMPARE(readBytes(path), bytes);
         QVERIFY(page->isModified());
     }
@@ -425,7 +426,7 @@ void IoSystemTest::failedWriteLeavesTheOldFileWhole()
     QCOMPARE(readBytes(path), old);
     QCOMPARE(prompts.requests.at(0).title, QString("I/O Error"));
     QVERIFY(prompts.requests.at(0).text.startsWith(QString("Cannot save file %1.\nError code: ").arg(path)));
-    QVERIFY(prompts.asked("I/O Warning", "Can't save file " + path));
+    QCOMPARE(prompts.count(), 1);
     QVERIFY(page->isModified());
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(env->root()).entryList({ "keep.txt*" }, QDir::Files | QDir::Hidden), QStringList { "keep.txt" });
@@ -439,7 +440,7 @@ void IoSystemTest::saveIntoAMissingFolderReportsTheError()
     QVERIFY(!IoSystem::instance()->saveFile(page.get(), target));
     QCOMPARE(prompts.count(), 1);
     QCOMPARE(prompts.last().title, QString("I/O Error"));
-    QVERIFY(QRegularExpression(QRegularExpression::escape(QString("Cannot save file %1.\nError code: ").arg(target)) + "\\d+$")
+    QVERIFY(QRegularExpression(QRegularExpression::escape(QString("Cannot save file %1.\nError code: ").arg(target)) + "\\d+\n")
                 .match(prompts.last().text).hasMatch());
     QVERIFY(trace().find(" cannot save txt file") != std::string::npos);
 }

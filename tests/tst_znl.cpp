@@ -1070,7 +1070,8 @@ void ZnlTest::saveIntoAMissingFolderReportsTheError()
     const QString prefix = QString("Can't save file %1.\nError code: ").arg(path);
     QVERIFY2(prompts.last().text.startsWith(prefix), qPrintable(prompts.last().text));
     bool numeric = false;
-    QVERIFY(prompts.last().text.mid(prefix.size()).toInt(&numeric) > 0 && numeric);
+    // The error number, then the reason on a line of its own.
+    QVERIFY(prompts.last().text.mid(prefix.size()).section(QLatin1Char('\n'), 0, 0).toInt(&numeric) > 0 && numeric);
     QVERIFY(!QFile::exists(path));
 }
 

@@ -95,8 +95,10 @@ bool IoSystem::loadFile(Page* page, const QString& fileName)
     return loadTextFile(page, fileName);
 }
 
-bool IoSystem::saveFile(Page* page, const QString& fileName)
+bool IoSystem::saveFile(Page* page, const QString& fileName, QString* unreportedFailure)
 {
+    if (unreportedFailure)
+        unreportedFailure->clear();
     if (!page)
         return false;
     if (!canWrite(fileName)) {
@@ -112,7 +114,7 @@ bool IoSystem::saveFile(Page* page, const QString& fileName)
     case ZnlFile:
         return saveZnlFile(page, fileName);
     case ImageFile:
-        return saveImageFile(page, fileName);
+        return saveImageFile(page, fileName, unreportedFailure);
     case TextFile:
         break;
     }
@@ -274,7 +276,8 @@ bool IoSystem::savePureTextFile(Page* page, const QString& fileName)
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
         Prompt::warning(nullptr, tr("I/O Error"),
-                        tr("Cannot save file %1.\nError code: ").arg(fileName) + QString::number(saveErrorCode(file)));
+                        tr("Cannot save file %1.\nError code: ").arg(fileName) + QString::number(saveErrorCode(file))
+                            + QLatin1Char('\n') + saveFailureReason(file));
         file.cancelWriting();
         (traceLog << " cannot save txt file").endLine();
         return false;
@@ -300,7 +303,7 @@ bool IoSystem::loadImageFile(Page* page, const QString& fileName)
     return loaded;
 }
 
-bool IoSystem::saveImageFile(Page* page, const QString& fileName)
+bool IoSystem::saveImageFile(Page* page, const QString& fileName, QString* failure)
 {
     (traceLog << "Save image file").endLine();
     if (!page || fileName.isEmpty()) {
@@ -309,8 +312,10 @@ bool IoSystem::saveImageFile(Page* page, const QString& fileName)
     }
     const QRectF area = page->sceneRect();
     QPixmap pixmap(int(area.width()), int(area.height()));
-    bool saved = false;
-    if (!pixmap.isNull()) {
+    QString reason;
+    if (pixmap.isNull()) {
+        reason = tr("The page is too small or too large to be made into a picture.");
+    } else {
         // Where the scene paints nothing the image is white, not whatever the memory held.
         pixmap.fill(Qt::white);
         QPainter painter(&pixmap);
@@ -319,10 +324,20 @@ bool IoSystem::saveImageFile(Page* page, const QString& fileName)
         painter.end();
 
         QSaveFile file(fileName);
-        saved = file.open(QIODevice::WriteOnly) && pixmap.save(&file, suffixOf(fileName).toLower().toLatin1().constData())
-            && commitSaveFile(file);
+        if (!file.open(QIODevice::WriteOnly)) {
+            reason = saveFailureReason(file);
+        } else if (!pixmap.save(&file, suffixOf(fileName).toLower().toLatin1().constData())) {
+            // The encoder writes nothing it could not finish; the device may know why.
+            reason = file.error() != QFileDevice::NoError ? saveFailureReason(file)
+                                                          : tr("The picture could not be encoded as %1.").arg(suffixOf(fileName));
+            file.cancelWriting();
+        } else if (!commitSaveFile(file)) {
+            reason = saveFailureReason(file);
+        }
     }
-    if (!saved) {
+    if (!reason.isEmpty()) {
+        if (failure)
+            *failure = reason;
         (traceLog << " cannot save pixmap").endLine();
         return false;
     }

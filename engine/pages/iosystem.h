@@ -20,12 +20,16 @@ public:
     static IoSystem* instance();
 
     bool loadFile(Page* page, const QString& fileName);
-    bool saveFile(Page* page, const QString& fileName);
+    // The writers tell the user why they failed, except the image writer, which leaves that to
+    // the caller: its reason goes to unreportedFailure (left empty when the user has been told,
+    // or has cancelled).
+    bool saveFile(Page* page, const QString& fileName, QString* unreportedFailure = nullptr);
 
     bool loadTextFile(Page* page, const QString& fileName);
     bool savePureTextFile(Page* page, const QString& fileName);
     bool loadImageFile(Page* page, const QString& fileName);
-    bool saveImageFile(Page* page, const QString& fileName);
+    // Shows no message; on failure the reason goes to failure when one is given.
+    bool saveImageFile(Page* page, const QString& fileName, QString* failure = nullptr);
     bool loadZnlFile(Page* page, const QString& fileName);
     bool saveZnlFile(Page* page, const QString& fileName);
 

@@ -9,6 +9,7 @@
 #include "core/logger.h"
 #include "pages/pageview.h"
 #include "core/prompt.h"
+#include "core/savename.h"
 #include "syntax/syntaxhighlight.h"
 #include "tavrin.h"  // reaches up: main window above the engine: its services and data folders
 #include "tools/tool.h"  // reaches up into tools/
@@ -211,31 +212,36 @@ bool Page::save(const QString& fileName, bool keepState)
             if (answer == QMessageBox::Yes) {
                 target = znlTargetFor(target);
                 // Another document may already carry that name: never replace it unasked.
-                if (target != m_fileName && QFileInfo::exists(target)) {
-                    const QMessageBox::StandardButton replace = Prompt::warning(
-                        m_mainWindow, QStringLiteral("Quibbet 7"),
-                        tr("File %1 already exists.\nDo you want to replace it?").arg(target),
-                        QMessageBox::Yes | QMessageBox::No);
-                    if (replace != QMessageBox::Yes)
-                        return false;
-                }
+                if (target != m_fileName && QFileInfo::exists(target)
+                    && !SaveName::confirmReplace(m_mainWindow, QStringLiteral("Quibbet 7"), target))
+                    return false;
             } else if (answer != QMessageBox::No) {
                 return false;
             }
         }
     }
 
-    if (!IoSystem::instance()->saveFile(this, target)) {
-        Prompt::warning(m_mainWindow, tr("I/O Warning"), tr("Can't save file %1").arg(target));
+    QString unreported;
+    if (!IoSystem::instance()->saveFile(this, target, &unreported)) {
+        // The text and ZNL writers tell the user themselves (or the user cancelled); only a
+        // failure they left unsaid is reported here, so one failure gives one message.
+        if (!unreported.isEmpty())
+            Prompt::warning(m_mainWindow, tr("I/O Warning"),
+                            tr("Can't save file %1").arg(target) + QLatin1Char('\n') + unreported);
         return false;
     }
     if (!keepState) {
-        setModified(false);
+        // The plain-text writer keeps no annotations: while the page shows some that are in no
+        // file, it stays modified, so that closing it or the program asks about them again.
+        const bool annotationsUnsaved = hasAnnotations() && IoSystem::writerFor(target) == IoSystem::TextFile;
+        m_document->setModified(false);
+        m_annotationsModified = annotationsUnsaved;
         setFileName(target);
         // The title belongs to the tab in front: a page saved while another tab is current
         // (closing all tabs) leaves it alone.
         if (m_mainWindow && (!m_mainWindow->currentPage() || m_mainWindow->currentPage() == this))
-            m_mainWindow->setWindowTitle(m_mainWindow->baseTitle() + QStringLiteral(" [") + m_fileName + QLatin1Char(']'));
+            m_mainWindow->setWindowTitle(m_mainWindow->baseTitle() + QStringLiteral(" [") + m_fileName + QLatin1Char(']')
+                                         + (annotationsUnsaved ? QStringLiteral("*") : QString()));
     }
     return true;
 }

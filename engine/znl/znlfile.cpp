@@ -240,9 +240,11 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
                          && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
         const int code = saveErrorCode(file);
+        const QString reason = saveFailureReason(file);
         file.cancelWriting();
         Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
-                        tr("Can't save file %1.\nError code: ").arg(fileName) + QString::number(code));
+                        tr("Can't save file %1.\nError code: ").arg(fileName) + QString::number(code)
+                            + QLatin1Char('\n') + reason);
         (traceLog << " cannot save an ZNL file, code: " << double(code)).endLine();
         return false;
     }

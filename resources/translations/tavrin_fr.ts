@@ -588,6 +588,16 @@ Its text is too long to be shown.</source>
         <translation>Impossible d&apos;ouvrir le fichier %1 !
 Son texte est trop long pour être affiché.</translation>
     </message>
+    <message>
+        <location filename="../../engine/pages/iosystem.cpp" line="317"/>
+        <source>The page is too small or too large to be made into a picture.</source>
+        <translation>La page est trop petite ou trop grande pour en faire une image.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pages/iosystem.cpp" line="332"/>
+        <source>The picture could not be encoded as %1.</source>
+        <translation>L&apos;image n&apos;a pas pu être encodée en %1.</translation>
+    </message>
 </context>
 <context>
     <name>LineAndBracketSettPanel</name>
@@ -1355,13 +1365,6 @@ Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
 Voulez-vous l&apos;enregistrer comme fichier ZNL « annoté » ?</translation>
     </message>
     <message>
-        <location filename="../../engine/pages/page.cpp" line="176"/>
-        <source>File %1 already exists.
-Do you want to replace it?</source>
-        <translation>Le fichier %1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <location filename="../../engine/pages/page.cpp" line="188"/>
         <source>I/O Warning</source>
         <translation>Avertissement d&apos;entrée/sortie</translation>
@@ -1810,6 +1813,44 @@ Voulez-vous enregistrer les modifications ?</translation>
         <location filename="../../mainwindow/qttoolbardialog.cpp" line="216"/>
         <source>Separator</source>
         <translation>Séparateur</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="33"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="35"/>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation>Il n&apos;y a pas la permission d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="37"/>
+        <source>The folder %1 cannot be written to: it is on a read-only file system.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : il se trouve sur un système de fichiers en lecture seule.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="40"/>
+        <source>There is no space left on the disk of the folder %1.</source>
+        <translation>Il ne reste plus d&apos;espace sur le disque du dossier %1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="48"/>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveName</name>
+    <message>
+        <location filename="../../engine/core/savename.cpp" line="21"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -2419,6 +2460,13 @@ Voulez-vous continuer ?</translation>
           Please, setup path using: Settings -&gt; E-mail</source>
         <translation>Quibbet 7 n&apos;a pas pu détecter le client de messagerie par défaut de votre système.
           Veuillez indiquer son chemin dans : Paramètres -&gt; E-mail</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="140"/>
+        <source>The e-mail client %1 could not be started.
+Please, check its path in: Settings -&gt; E-mail</source>
+        <translation>Le client de messagerie %1 n&apos;a pas pu être démarré.
+Veuillez vérifier son chemin dans : Paramètres -&gt; E-mail</translation>
     </message>
     <message>
         <location filename="../../mainwindow/tavrin_tags.cpp" line="19"/>

@@ -588,6 +588,16 @@ Its text is too long to be shown.</source>
         <translation>Nie można otworzyć pliku %1!
 Jego tekst jest zbyt długi, by go pokazać.</translation>
     </message>
+    <message>
+        <location filename="../../engine/pages/iosystem.cpp" line="317"/>
+        <source>The page is too small or too large to be made into a picture.</source>
+        <translation>Strona jest za mała lub za duża, aby zrobić z niej obraz.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pages/iosystem.cpp" line="332"/>
+        <source>The picture could not be encoded as %1.</source>
+        <translation>Nie udało się zakodować obrazu jako %1.</translation>
+    </message>
 </context>
 <context>
     <name>LineAndBracketSettPanel</name>
@@ -1355,13 +1365,6 @@ Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
 Czy zapisać go jako plik ZNL „z adnotacjami”?</translation>
     </message>
     <message>
-        <location filename="../../engine/pages/page.cpp" line="176"/>
-        <source>File %1 already exists.
-Do you want to replace it?</source>
-        <translation>Plik %1 już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
         <location filename="../../engine/pages/page.cpp" line="188"/>
         <source>I/O Warning</source>
         <translation>Ostrzeżenie wejścia/wyjścia</translation>
@@ -1810,6 +1813,44 @@ Czy zapisać zmiany?</translation>
         <location filename="../../mainwindow/qttoolbardialog.cpp" line="216"/>
         <source>Separator</source>
         <translation>Separator</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="33"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="35"/>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation>Brak uprawnień do zapisu w folderze %1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="37"/>
+        <source>The folder %1 cannot be written to: it is on a read-only file system.</source>
+        <translation>Nie można zapisywać w folderze %1: leży w systemie plików tylko do odczytu.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="40"/>
+        <source>There is no space left on the disk of the folder %1.</source>
+        <translation>Na dysku folderu %1 nie ma już wolnego miejsca.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="48"/>
+        <source>The file could not be written.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveName</name>
+    <message>
+        <location filename="../../engine/core/savename.cpp" line="21"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -2419,6 +2460,13 @@ Czy chcesz kontynuować?</translation>
           Please, setup path using: Settings -&gt; E-mail</source>
         <translation>Quibbet 7 nie wykrył domyślnego klienta poczty w systemie.
           Ustaw jego ścieżkę w: Ustawienia -&gt; E-mail</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="140"/>
+        <source>The e-mail client %1 could not be started.
+Please, check its path in: Settings -&gt; E-mail</source>
+        <translation>Nie udało się uruchomić klienta poczty %1.
+Sprawdź jego ścieżkę w: Ustawienia -&gt; E-mail</translation>
     </message>
     <message>
         <location filename="../../mainwindow/tavrin_tags.cpp" line="19"/>
