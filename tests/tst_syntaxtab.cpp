@@ -80,6 +80,7 @@ private slots:
     void currentPageTakesTheEditAfterOk();
     void hostileExtensionsAreRefused_data();
     void hostileExtensionsAreRefused();
+    void nothingTypedRegistersNothingSilently();
     void extensionsDifferingInCaseAreDistinct();
     void leadingDotIsDropped();
     void cancelledEditsAreDroppedAndUntouchedFilesStay();
@@ -286,7 +287,6 @@ void SyntaxTabTest::currentPageTakesTheEditAfterOk()
 void SyntaxTabTest::hostileExtensionsAreRefused_data()
 {
     QTest::addColumn<QString>("extension");
-    QTest::newRow("empty") << "";
     QTest::newRow("blanks") << "   ";
     QTest::newRow("dot dot") << "..";
     QTest::newRow("dot") << ".";
@@ -333,6 +333,27 @@ void SyntaxTabTest::hostileExtensionsAreRefused()
     addExtension(prompts, "tar.gz");
     QCOMPARE(extensions()->count(), 1);
     QVERIFY(tab->patternsFor(0, 0)); // a dot inside the name no longer hides the definition
+}
+
+void SyntaxTabTest::nothingTypedRegistersNothingSilently()
+{
+    PromptRecorder prompts;
+    load();
+    // OK with an empty text, then Cancel: only the two questions for the name are asked.
+    addExtension(prompts, QString());
+    prompts.answerCancel();
+    child<QPushButton>("newButton")->click();
+    QCOMPARE(prompts.count(), 2);
+    for (const PromptRequest& request : prompts.requests) {
+        QCOMPARE(request.kind, PromptRequest::TextInput);
+        QCOMPARE(request.title, QStringLiteral("Register extension"));
+        QCOMPARE(request.text, QStringLiteral("New file extension: "));
+        QCOMPARE(request.textValue, QString());
+    }
+    QCOMPARE(extensions()->count(), 0);
+    QVERIFY(tab->definitions().isEmpty());
+    save();
+    QCOMPARE(entries(syntaxPath(QString())), QStringList());
 }
 
 void SyntaxTabTest::extensionsDifferingInCaseAreDistinct()

@@ -163,7 +163,8 @@ void SyntaxTab::newExtension()
 {
     bool ok = false;
     const QString typed = Prompt::getText(this, tr("Register extension"), tr("New file extension: "), QString(), &ok);
-    if (!ok)
+    // Nothing typed registers nothing, without a word, as a cancel does.
+    if (!ok || typed.isEmpty())
         return;
     QString extension = typed;
     // ".cpp" means the extension "cpp": a name starting with a dot would make a hidden file that
