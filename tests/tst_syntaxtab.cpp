@@ -96,6 +96,9 @@ enum FontChange {
     Italic,
     LargerSize,
     Underlined,
+    MediumWeight,   // between normal and bold
+    DemiBoldWeight, // nearer bold, but not bold
+    BlackWeight,    // beyond bold
 };
 
 QFont changedFont(const QFont& offered, int change)
@@ -133,6 +136,15 @@ QFont changedFont(const QFont& offered, int change)
         break;
     case Underlined:
         font.setUnderline(true);
+        break;
+    case MediumWeight:
+        font.setWeight(QFont::Medium);
+        break;
+    case DemiBoldWeight:
+        font.setWeight(QFont::DemiBold);
+        break;
+    case BlackWeight:
+        font.setWeight(QFont::Black);
         break;
     }
     return font;
@@ -471,6 +483,10 @@ void SyntaxTabTest::fontButtonKeepsWhatTheFileCanKeep_data()
     QTest::newRow("italic") << 0 << int(Italic) << no << info << true;
     QTest::newRow("larger") << 2 << int(LargerSize) << no << info << false;
     QTest::newRow("underlined") << 0 << int(Underlined) << no << info << true;
+    QTest::newRow("normal made medium") << 2 << int(MediumWeight) << no << info << false;
+    QTest::newRow("bold made semi-bold, kept bold") << 0 << int(DemiBoldWeight) << no << question << true;
+    QTest::newRow("bold made semi-bold, taken as normal") << 0 << int(DemiBoldWeight) << yes << question << false;
+    QTest::newRow("normal made black, taken as bold") << 2 << int(BlackWeight) << yes << question << true;
 }
 
 void SyntaxTabTest::fontButtonKeepsWhatTheFileCanKeep()
@@ -493,7 +509,7 @@ void SyntaxTabTest::fontButtonKeepsWhatTheFileCanKeep()
         bool anyBold = false;
         for (const QString& family : QFontDatabase::families()) {
             for (const QString& style : QFontDatabase::styles(family))
-                anyBold = anyBold || QFontDatabase::weight(family, style) >= QFont::Bold;
+                anyBold = anyBold || QFontDatabase::weight(family, style) == QFont::Bold;
         }
         if (!anyBold)
             QSKIP("no font on this machine has a bold style for the dialog to open on");
@@ -516,8 +532,8 @@ void SyntaxTabTest::fontButtonKeepsWhatTheFileCanKeep()
         QCOMPARE(int(prompts.requests.last().kind), asked);
         QCOMPARE(prompts.requests.last().title, QStringLiteral("Font"));
         QVERIFY(prompts.requests.last().text.startsWith(QStringLiteral(
-            "A syntax file keeps only whether an element is bold. The family, size, slant and effects you chose are "
-            "not kept.")));
+            "A syntax file keeps only whether an element is bold or normal. The family, size, slant and effects of "
+            "the font you chose, and a weight other than these two, are not kept.")));
         QVERIFY(prompts.requests.last().text.contains(elements()->item(row)->text()));
     }
     QCOMPARE(tab->formatFor(0, row)->fontWeight() >= QFont::Bold, bold);
@@ -675,9 +691,10 @@ void SyntaxTabTest::elementButtonsWorkAfterALanguageSwitch()
     child<QToolButton>("fontToolButton")->click();
     QCOMPARE(prompts.last().kind, PromptRequest::Information);
     QCOMPARE(prompts.last().title, QStringLiteral("Czcionka"));
-    QCOMPARE(prompts.last().text, QString::fromUtf8("Plik składni przechowuje tylko to, czy element jest pogrubiony. "
-                                                    "Wybrana rodzina, rozmiar, pochylenie i efekty nie zostaną "
-                                                    "zachowane. „Keywords” pozostaje bez zmian."));
+    QCOMPARE(prompts.last().text,
+             QString::fromUtf8("Plik składni przechowuje tylko to, czy element jest pogrubiony, czy zwykły. Rodzina, "
+                               "rozmiar, pochylenie i efekty wybranej czcionki ani grubość inna niż te dwie nie "
+                               "zostaną zachowane. „Keywords” pozostaje bez zmian."));
     QCoreApplication::removeTranslator(&polish);
     QCoreApplication::processEvents();
     const SyntaxFile* file = tab->definitions().first();

@@ -27,12 +27,13 @@ bool isBold(int weight)
     return weight >= QFont::Bold;
 }
 
-// Whether the family has an upright style of the weight, bold or not.
+// Whether the family has an upright style of exactly the normal or the bold weight.
 bool offersWeight(const QString& family, bool bold)
 {
+    const int weight = bold ? QFont::Bold : QFont::Normal;
     const QStringList styles = QFontDatabase::styles(family);
     for (const QString& style : styles) {
-        if (!QFontDatabase::italic(family, style) && isBold(QFontDatabase::weight(family, style)) == bold)
+        if (!QFontDatabase::italic(family, style) && QFontDatabase::weight(family, style) == weight)
             return true;
     }
     return false;
@@ -81,14 +82,15 @@ QFont offeredElementFont(bool bold)
     return font;
 }
 
-// Whether the chosen font differs from the offered one in something besides its weight: a
-// family, a size, a slant or an effect, none of which a definition can keep.
-bool differsBesidesWeight(const QFont& offered, const QFont& chosen)
+// Whether the chosen font is the offered one in normal or bold weight, which a definition keeps
+// exactly; another family, size, slant or effect, or a weight such as Medium or Black, it cannot.
+bool keepableChoice(const QFont& offered, const QFont& chosen)
 {
-    return withoutFoundry(chosen.family()).compare(withoutFoundry(offered.family()), Qt::CaseInsensitive) != 0
-        || !qFuzzyCompare(chosen.pointSizeF(), offered.pointSizeF()) || chosen.style() != offered.style()
-        || chosen.underline() != offered.underline() || chosen.strikeOut() != offered.strikeOut()
-        || chosen.overline() != offered.overline();
+    return withoutFoundry(chosen.family()).compare(withoutFoundry(offered.family()), Qt::CaseInsensitive) == 0
+        && qFuzzyCompare(chosen.pointSizeF(), offered.pointSizeF()) && chosen.style() == offered.style()
+        && chosen.underline() == offered.underline() && chosen.strikeOut() == offered.strikeOut()
+        && chosen.overline() == offered.overline()
+        && (chosen.weight() == QFont::Normal || chosen.weight() == QFont::Bold);
 }
 
 } // namespace
@@ -318,12 +320,13 @@ void SyntaxTab::elementFont()
         return;
     const bool chosenBold = isBold(chosen.weight());
 
-    // Only the weight reaches the definition. A choice of anything else is not taken as a
+    // Only bold or normal reaches the definition. A choice of anything else is not taken as a
     // change of weight unasked: a family without a bold style, say, answers a normal weight.
-    if (differsBesidesWeight(offered, chosen)) {
+    if (!keepableChoice(offered, chosen)) {
         const QString element = elementsListWidget->currentItem()->text();
-        const QString kept = tr("A syntax file keeps only whether an element is bold. The family, size, slant "
-                                "and effects you chose are not kept.");
+        const QString kept = tr("A syntax file keeps only whether an element is bold or normal. The family, size, "
+                                "slant and effects of the font you chose, and a weight other than these two, are "
+                                "not kept.");
         if (chosenBold == bold) {
             Prompt::information(this, tr("Font"), kept + QLatin1Char(' ') + tr("\"%1\" stays as it was.").arg(element));
             return;
@@ -336,8 +339,8 @@ void SyntaxTab::elementFont()
     }
     if (chosenBold == bold)
         return;
-    // The weight alone, as a definition file gives it; a family or size held in the format
-    // would show in this panel but never reach the file.
+    // The weight alone, as a definition file gives it: a family or size held in the format
+    // would never reach the file.
     format->setFontWeight(chosenBold ? QFont::Bold : QFont::Normal);
     m_modified[extensionIndex] = true;
 }

@@ -2288,8 +2288,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Police</translation>
     </message>
     <message>
-        <source>A syntax file keeps only whether an element is bold. The family, size, slant and effects you chose are not kept.</source>
-        <translation>Un fichier de syntaxe ne garde que le fait qu&apos;un élément soit en gras ou non. La famille, la taille, l&apos;inclinaison et les effets choisis ne sont pas gardés.</translation>
+        <source>A syntax file keeps only whether an element is bold or normal. The family, size, slant and effects of the font you chose, and a weight other than these two, are not kept.</source>
+        <translation>Un fichier de syntaxe ne garde que le fait qu&apos;un élément soit en gras ou normal. La famille, la taille, l&apos;inclinaison et les effets de la police choisie, ainsi qu&apos;une graisse autre que ces deux-là, ne sont pas gardés.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stays as it was.</source>

@@ -2288,8 +2288,8 @@ Czy zapisać zmiany?</translation>
         <translation>Czcionka</translation>
     </message>
     <message>
-        <source>A syntax file keeps only whether an element is bold. The family, size, slant and effects you chose are not kept.</source>
-        <translation>Plik składni przechowuje tylko to, czy element jest pogrubiony. Wybrana rodzina, rozmiar, pochylenie i efekty nie zostaną zachowane.</translation>
+        <source>A syntax file keeps only whether an element is bold or normal. The family, size, slant and effects of the font you chose, and a weight other than these two, are not kept.</source>
+        <translation>Plik składni przechowuje tylko to, czy element jest pogrubiony, czy zwykły. Rodzina, rozmiar, pochylenie i efekty wybranej czcionki ani grubość inna niż te dwie nie zostaną zachowane.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stays as it was.</source>
