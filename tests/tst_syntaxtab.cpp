@@ -526,6 +526,9 @@ void SyntaxTabTest::fontButtonKeepsWhatTheFileCanKeep()
     QCOMPARE(offered.weight(), wasBold ? QFont::Bold : QFont::Normal);
     QCOMPARE(offered.style(), QFont::StyleNormal);
     QVERIFY2(QFontDatabase::families().contains(offered.family()), qPrintable(offered.family()));
+    const bool otherFamily = change == OtherFamily || change == OtherFamilyOtherWeight;
+    if (otherFamily && changedFont(offered, change).family() == offered.family())
+        QSKIP("this machine has no second font family");
 
     QCOMPARE(prompts.requests.size(), asked < 0 ? 1 : 2);
     if (asked >= 0) {
