@@ -117,9 +117,12 @@ ConfigDialog::ConfigDialog(Tavrin* mainWindow, int page)
     buttonsLayout->addWidget(m_okButton);
     buttonsLayout->addWidget(m_cancelButton);
 
+    // The list and the panels take all the height above the buttons. Left to their own
+    // wishes they would follow the shown panel's height for the width, which differs where
+    // texts wrap, and the list's bottom edge would move from page to page.
     auto* mainLayout = new QVBoxLayout;
-    mainLayout->addLayout(horizontalLayout);
-    mainLayout->addStretch(1);
+    mainLayout->addLayout(horizontalLayout, 1);
+    mainLayout->addStretch(0);
     mainLayout->addSpacing(12);
     mainLayout->addLayout(buttonsLayout);
     setLayout(mainLayout);

@@ -1,6 +1,7 @@
 #include "pages/documentitem.h"
 
 #include "annotations/annotation.h"  // reaches up into annotations/
+#include "core/fontsizes.h"
 #include "pages/page.h"
 #include "pages/plaintextlayout.h"
 
@@ -78,7 +79,7 @@ DocumentItem::DocumentItem(Page* page, QGraphicsItem* parent)
 
     QSettings settings;
     const QFont font(settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier")).toString(),
-                     settings.value(QStringLiteral("PageView/DefaultFontSize"), 10).toInt());
+                     FontSizes::storedPointSize(settings.value(QStringLiteral("PageView/DefaultFontSize"), 10), 10));
     m_textItem->setFont(font);
 
     m_lineNumbersDocument = new QTextDocument;

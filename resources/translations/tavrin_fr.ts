@@ -2324,6 +2324,26 @@ Voulez-vous le remplacer ?</translation>
         <source>The syntax file %1 exists but cannot be read (%2); it is left as it is.</source>
         <translation>Le fichier de syntaxe %1 existe mais ne peut pas être lu (%2) ; il est laissé tel quel.</translation>
     </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>A syntax file keeps only whether an element is bold or normal. The family, size, slant and effects of the font you chose, and a weight other than these two, are not kept.</source>
+        <translation>Un fichier de syntaxe ne garde que le fait qu&apos;un élément soit en gras ou normal. La famille, la taille, l&apos;inclinaison et les effets de la police choisie, ainsi qu&apos;une graisse autre que ces deux-là, ne sont pas gardés.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stays as it was.</source>
+        <translation>« %1 » reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Show &quot;%1&quot; in bold?</source>
+        <translation>Afficher « %1 » en gras ?</translation>
+    </message>
+    <message>
+        <source>Show &quot;%1&quot; without bold?</source>
+        <translation>Afficher « %1 » sans gras ?</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin</name>

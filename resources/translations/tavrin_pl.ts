@@ -2324,6 +2324,26 @@ Czy chcesz go zastąpić?</translation>
         <source>The syntax file %1 exists but cannot be read (%2); it is left as it is.</source>
         <translation>Plik składni %1 istnieje, ale nie można go odczytać (%2); pozostaje bez zmian.</translation>
     </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>A syntax file keeps only whether an element is bold or normal. The family, size, slant and effects of the font you chose, and a weight other than these two, are not kept.</source>
+        <translation>Plik składni przechowuje tylko to, czy element jest pogrubiony, czy zwykły. Rodzina, rozmiar, pochylenie i efekty wybranej czcionki ani grubość inna niż te dwie nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stays as it was.</source>
+        <translation>„%1” pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Show &quot;%1&quot; in bold?</source>
+        <translation>Pokazywać „%1” pogrubioną czcionką?</translation>
+    </message>
+    <message>
+        <source>Show &quot;%1&quot; without bold?</source>
+        <translation>Pokazywać „%1” bez pogrubienia?</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin</name>
