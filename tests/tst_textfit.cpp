@@ -25,6 +25,8 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
+#include <QHeaderView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -336,6 +338,14 @@ void TextFitTest::checkStatistics()
                    QVERIFY(dialog->width() >= 640 && dialog->height() >= 400);
                    const QStringList found = faults(dialog);
                    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+
+                   // The table shows its columns, file and total, whole.
+                   auto* table = dialog->findChild<QTableView*>();
+                   QVERIFY(table);
+                   QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                            qPrintable(QStringLiteral("columns %1 wide in a table %2 wide")
+                                           .arg(table->horizontalHeader()->length())
+                                           .arg(table->viewport()->width())));
 
                    // The legend and the total are drawn, not widgets: what the chart paints
                    // must lie inside its viewport.
