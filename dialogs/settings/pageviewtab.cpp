@@ -176,4 +176,5 @@ void PageViewTab::retranslate()
     currPageViewLabel->setText(tr("  Current page font settings:"));
     currFontFamilyLabel->setText(tr("Font family:"));
     currFontSizeLabel->setText(tr("Font size:"));
+    fitWidths();
 }

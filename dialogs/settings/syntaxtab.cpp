@@ -191,6 +191,7 @@ void SyntaxTab::retranslate()
     colorToolButton->setText(tr("Color..."));
     bgColorToolButton->setText(tr("Background Color..."));
     defaultHighlightCheckBox->setText(tr("Highlight syntax by default"));
+    fitWidths(this);
 }
 
 void SyntaxTab::clearDefinitions()

@@ -60,4 +60,5 @@ void TextBoxTab::retranslate()
     fontFamilyLabel->setText(tr("Default font family:"));
     fontSizeLabel->setText(tr("Default font size:"));
     useTextBoxOnceCheckBox->setText(tr("Use TextBox tool once (switch to previous tool)"));
+    fitWidths();
 }
