@@ -283,9 +283,11 @@ void ConfigDialogTest::dialogLayout()
 {
     runSettings(PrintPage, [](QDialog* dialog) {
         QCOMPARE(dialog->parentWidget(), nullptr);
-        QCOMPARE(dialog->minimumSize(), QSize(600, 400));
-        QCOMPARE(dialog->maximumSize(), QSize(600, 400));
-        QCOMPARE(dialog->size(), QSize(600, 400));
+        // 600 x 400, unless this machine's fonts make a panel's texts need more; fixed either way.
+        const QSize expected = QSize(600, 400).expandedTo(dialog->layout()->totalMinimumSize());
+        QCOMPARE(dialog->minimumSize(), expected);
+        QCOMPARE(dialog->maximumSize(), expected);
+        QCOMPARE(dialog->size(), expected);
         QCOMPARE(button(dialog, "okButton")->text(), QStringLiteral("OK"));
         QCOMPARE(button(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
 
