@@ -69,6 +69,8 @@ private slots:
     void missingFileGivesItsMessageAndLeavesThePage();
     void editsKeepTheLineEndsTheyDidNotTouch_data();
     void editsKeepTheLineEndsTheyDidNotTouch();
+    void invalidBytesAreNoted_data();
+    void invalidBytesAreNoted();
     void invalidUtf8IsAskedAboutBeforeItIsReplaced();
     void lineBeyondTheLayoutIsRefused_data();
     void lineBeyondTheLayoutIsRefused();
@@ -317,6 +319,28 @@ void IoSystemTest::editsKeepTheLineEndsTheyDidNotTouch()
     Page reloaded(nullptr);
     QVERIFY(reloaded.loadFile(path));
     QCOMPARE(reloaded.document()->toPlainText(), page->document()->toPlainText());
+}
+
+void IoSystemTest::invalidBytesAreNoted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringConverter::Encoding>("encoding");
+    QTest::addColumn<bool>("invalid");
+    QTest::newRow("valid UTF-8") << QByteArray("z\xc5\xbc\xef\xbf\xbd") << QStringConverter::Utf8 << false;
+    QTest::newRow("one invalid byte") << QByteArray("z\xc5\xbc\x80") << QStringConverter::Utf8 << true;
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9 \x80") << QStringConverter::Latin1 << false;
+    QTest::newRow("UTF-8 with mark and an invalid byte") << QByteArray("\xef\xbb\xbf" "caf\xe9") << QStringConverter::Utf8
+                                                         << true;
+}
+
+void IoSystemTest::invalidBytesAreNoted()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringConverter::Encoding, encoding);
+    QFETCH(bool, invalid);
+    QVERIFY(page->loadFile(file("bytes.txt", bytes)));
+    QCOMPARE(page->textFileFormat().encoding, encoding);
+    QCOMPARE(page->textFileFormat().invalidBytes, invalid);
 }
 
 void IoSystemTest::invalidUtf8IsAskedAboutBeforeItIsReplaced()

@@ -237,9 +237,9 @@ bool IoSystem::savePureTextFile(Page* page, const QString& fileName)
     if (format.invalidBytes && text.contains(QChar::ReplacementCharacter)) {
         const QMessageBox::StandardButton answer = Prompt::warning(
             nullptr, tr("I/O Warning"),
-            tr("The document %1 holds bytes that are not valid UTF-8, shown as %2.\nDo you want to save it with "
+            tr("The document %1 holds bytes that are not valid %2, shown as %3.\nDo you want to save it with "
                "replacement characters in their place?")
-                .arg(fileName, QString(QChar::ReplacementCharacter)),
+                .arg(fileName, encodingName(format.encoding), QString(QChar::ReplacementCharacter)),
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             (traceLog << " cannot save txt file").endLine();

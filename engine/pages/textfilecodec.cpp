@@ -128,6 +128,7 @@ QString IoSystem::decodeText(const QByteArray& bytes, TextFileFormat* format, QL
         found.byteOrderMark = true;
         QStringDecoder decoder(*marked, QStringConverter::Flag::Stateless);
         text = decoder.decode(bytes);
+        found.invalidBytes = decoder.hasError();
     } else {
         // Stateless: a sequence cut off at the end of the file is an error, not a pending character.
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);

@@ -19,8 +19,9 @@ struct TextFileFormat
     // their end in the document (IoSystem::markLineEnds), so that a save writes every end as it
     // was read.
     bool mixedLineEnds = false;
-    // A file read as UTF-8 held bytes that are not UTF-8; they are shown as U+FFFD, and a save
-    // asks before it writes those characters in their place.
+    // The file held bytes that are not valid in its encoding (a UTF-8 file with a few damaged
+    // bytes, say); they are shown as U+FFFD, and a save asks before it writes those characters
+    // in their place.
     bool invalidBytes = false;
 
     bool operator==(const TextFileFormat& other) const

@@ -619,9 +619,9 @@ Le fichier a plus de %L2 lignes, trop pour être affiché.</translation>
         <translation>Le document est trop volumineux : le fichier ne pourrait plus être ouvert.</translation>
     </message>
     <message>
-        <source>The document %1 holds bytes that are not valid UTF-8, shown as %2.
+        <source>The document %1 holds bytes that are not valid %2, shown as %3.
 Do you want to save it with replacement characters in their place?</source>
-        <translation>Le document %1 contient des octets qui ne sont pas de l&apos;UTF-8 valide, affichés comme %2.
+        <translation>Le document %1 contient des octets qui ne sont pas valides en %2, affichés comme %3.
 Voulez-vous l&apos;enregistrer avec des caractères de remplacement à leur place ?</translation>
     </message>
 </context>

@@ -619,9 +619,9 @@ Plik ma więcej niż %L2 wierszy, zbyt wiele, by go pokazać.</translation>
         <translation>Dokument jest zbyt duży: plik nie dałby się ponownie otworzyć.</translation>
     </message>
     <message>
-        <source>The document %1 holds bytes that are not valid UTF-8, shown as %2.
+        <source>The document %1 holds bytes that are not valid %2, shown as %3.
 Do you want to save it with replacement characters in their place?</source>
-        <translation>Dokument %1 zawiera bajty, które nie są poprawnym UTF-8, pokazane jako %2.
+        <translation>Dokument %1 zawiera bajty, które nie są poprawne w kodowaniu %2, pokazane jako %3.
 Czy zapisać go ze znakami zastępczymi w ich miejscu?</translation>
     </message>
 </context>
