@@ -110,9 +110,10 @@ struct LineEndCount
 LineEndCount countLineEnds(QStringView text)
 {
     LineEndCount count;
-    count.crlf = text.count(u"\r\n");
+    const qsizetype crs = text.count(u'\r');
+    count.crlf = crs > 0 ? text.count(u"\r\n") : 0;
     count.lf = text.count(u'\n') - count.crlf;
-    count.cr = text.count(u'\r') - count.crlf;
+    count.cr = crs - count.crlf;
     return count;
 }
 
@@ -292,8 +293,9 @@ IoSystem::TextLimit IoSystem::textLimit(QStringView text)
 
 qsizetype IoSystem::lineCountOf(QByteArrayView bytes)
 {
-    const qsizetype crlf = bytes.count("\r\n");
-    const qsizetype ends = bytes.count('\n') + bytes.count('\r') - crlf;
+    const qsizetype crs = bytes.count('\r');
+    const qsizetype crlf = crs > 0 ? bytes.count("\r\n") : 0;
+    const qsizetype ends = bytes.count('\n') + crs - crlf;
     const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
     return ends + 1 - (endsWithLineEnd ? 1 : 0);
 }
