@@ -27,6 +27,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUndoStack>
 
@@ -315,6 +317,8 @@ private slots:
     void unreadableAndMalformedFiles_data();
     void unreadableAndMalformedFiles();
     void hostileFilesAreRefusedQuickly();
+    void pageTextAtTheReaderLimitsReadsBack_data();
+    void pageTextAtTheReaderLimitsReadsBack();
     void nestedAndUnknownElementsAreSkipped();
     void fileTypeNeverLeadsOutOfTheSyntaxFolder();
     void overlongStrokeIsCut();
@@ -949,6 +953,15 @@ void ZnlTest::unreadableAndMalformedFiles_data()
         << QByteArray("<r folion_type=\"v12042008\"><text_contents><![CDATA[") + QByteArray(IoSystem::MaxLineLength + 1, 'y')
                + "]]></text_contents></r>"
         << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
+    // Every line costs a page far more memory than its characters.
+    QTest::newRow("page text of more lines than a page holds")
+        << QByteArray("<r folion_type=\"v12042008\"><text_contents><![CDATA[") + QByteArray(IoSystem::MaxLineCount, '\n')
+               + "]]></text_contents></r>"
+        << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
+    QTest::newRow("encoded page text of more lines than a page holds")
+        << QByteArray("<r folion_type=\"v12042008\"><text_contents encoding=\"utf16le-base64\">")
+               + QByteArray("\n\0", 2).repeated(IoSystem::MaxLineCount).toBase64() + "</text_contents></r>"
+        << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
 }
 
 void ZnlTest::unreadableAndMalformedFiles()
@@ -992,6 +1005,45 @@ void ZnlTest::hostileFilesAreRefusedQuickly()
     QVERIFY(page->loadFile(path));
     QCOMPARE(prompts.count(), 0);
     QCOMPARE(page->document()->characterCount() - 1, int(IoSystem::MaxLineLength));
+}
+
+void ZnlTest::pageTextAtTheReaderLimitsReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString longest(IoSystem::MaxLineLength, u'x');
+    QTest::newRow("longest line") << QString("first\n" + longest + "\nlast");
+    // A control character sends the text into the file base64-encoded, as one long line.
+    QTest::newRow("longest line, stored encoded") << QString("first\x01\n" + longest + "\nlast");
+}
+
+void ZnlTest::pageTextAtTheReaderLimitsReadsBack()
+{
+    QFETCH(QString, text);
+    page->setTextContents(env->path("wide.txt"), text, QString());
+    auto* mark = new RectangleAnn;
+    mark->setRect(QRectF(0, 0, 20, 10));
+    page->addItem(mark);
+    const QString path = env->path("wide.znl");
+    PromptRecorder prompts;
+    QVERIFY(page->save(path, false));
+    QCOMPARE(prompts.count(), 0);
+    const QByteArray written = readBytes(path);
+    Page reloaded(nullptr);
+    QVERIFY(reloaded.loadFile(path));
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(reloaded.document()->toPlainText(), text);
+    QCOMPARE(annotationsOf(reloaded).size(), 1);
+
+    // One character more, and the file would not open again: nothing is written.
+    QTextCursor cursor(page->document()->findBlockByNumber(1));
+    cursor.insertText(QStringLiteral("y"));
+    QVERIFY(!page->save(path, false));
+    QCOMPARE(prompts.requests.at(0).title, QString("I/O Error 0x00608005"));
+    const QString reason = QStringLiteral("A line of the document is longer than %L1 characters: the file could not be "
+                                          "opened again.")
+                               .arg(qlonglong(IoSystem::MaxLineLength));
+    QCOMPARE(prompts.requests.at(0).text, QStringLiteral("Can't save file %1.\n%2").arg(path, reason));
+    QCOMPARE(readBytes(path), written);
 }
 
 void ZnlTest::nestedAndUnknownElementsAreSkipped()

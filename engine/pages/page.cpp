@@ -126,6 +126,9 @@ void Page::setTextContents(const QString& fileName, const QString& text, const Q
     setFileName(fileName);
     m_document->setText(text, lineNumberText);
     m_documentType = TextDocument;
+    // A new text is stored in the default way until its reader tells otherwise (the text-file
+    // reader does, right after this).
+    m_textFileFormat = TextFileFormat();
     // The new text went in at the search position and pushed it to the end: a search of the
     // new text starts at its beginning.
     resetSearch();

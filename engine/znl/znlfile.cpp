@@ -221,6 +221,13 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     if (!page)
         return false;
 
+    // What is written must open again: a page text over the reader's limits is not written at all,
+    // and the old file stays as it was.
+    if (page->documentType() == TextDocument) {
+        if (const TextLimit limit = textLimit(AnnotationSupport::plainText(page->document())); limit != WithinLimits)
+            return refuseUnreadableZnl(fileName, limit);
+    }
+
     QByteArray bytes;
     QString error;
     if (!writeDocument(page, fileName, &bytes, &error)) {
@@ -232,6 +239,8 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
         (traceLog << " ZNL document would not read back: " << error.toUtf8()).endLine();
         return false;
     }
+    if (bytes.size() > MaxTextFileSize)
+        return refuseUnreadableZnl(fileName, TooManyCharacters);
 
     // Written beside the old file and renamed over it once every byte is out, so a full disk or
     // a failed write leaves the old file whole.
@@ -250,6 +259,14 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     }
     (traceLog << " <=>").endLine();
     return true;
+}
+
+bool IoSystem::refuseUnreadableZnl(const QString& fileName, TextLimit limit)
+{
+    Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
+                    tr("Can't save file %1.\n%2").arg(fileName, unreadableReason(limit)));
+    (traceLog << " ZNL document would not open again").endLine();
+    return false;
 }
 
 bool IoSystem::refuseTooLargeText(const QString& fileName)
@@ -314,6 +331,7 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
     // allocating makes both threads wait on the allocator. Then they are freed in the background.
     std::vector<Znl::BackgroundParse::Batch> batches;
     Znl::BackgroundParse::Batch batch;
+    bool pageTextTooLarge = false;
     while (parse.takeBatch(&batch)) {
         for (const Znl::ParsedDocument::Child& child : std::as_const(batch.children)) {
             const QDomElement& element = child.element;
@@ -323,7 +341,14 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
             }
             const QString name = element.tagName();
             if (name == TextContents) {
-                steps.push_back({Step::Text, Znl::readText(element, Znl::Attributes(child.attributes)), nullptr});
+                QString text = Znl::readText(element, Znl::Attributes(child.attributes));
+                // Measured as the page will hold it: a text stored base64-encoded shows its lines
+                // only now.
+                if (textLimit(text) != WithinLimits) {
+                    pageTextTooLarge = true;
+                    text.clear();
+                }
+                steps.push_back({Step::Text, std::move(text), nullptr});
                 continue;
             }
             if (name == ImageContents) {
@@ -350,7 +375,7 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
         }
         batches.push_back(std::exchange(batch, Znl::BackgroundParse::Batch()));
     }
-    if (parse.textTooLarge())
+    if (parse.textTooLarge() || pageTextTooLarge)
         return refuseTooLargeText(fileName);
     if (!parse.succeeded()) {
         // The annotations made so far go with the steps.

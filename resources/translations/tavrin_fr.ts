@@ -598,6 +598,42 @@ Son texte est trop long pour être affiché.</translation>
         <source>The picture could not be encoded as %1.</source>
         <translation>L&apos;image n&apos;a pas pu être encodée en %1.</translation>
     </message>
+    <message>
+        <source>Can&apos;t open file %1
+The file has more than %L2 lines, too many to be shown.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1
+Le fichier a plus de %L2 lignes, trop pour être affiché.</translation>
+    </message>
+    <message>
+        <source>Cannot save file %1.
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file %1.
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+%2</translation>
+    </message>
+    <message>
+        <source>A line of the document is longer than %L1 characters: the file could not be opened again.</source>
+        <translation>Une ligne du document dépasse %L1 caractères : le fichier ne pourrait plus être ouvert.</translation>
+    </message>
+    <message>
+        <source>The document has more than %L1 lines: the file could not be opened again.</source>
+        <translation>Le document a plus de %L1 lignes : le fichier ne pourrait plus être ouvert.</translation>
+    </message>
+    <message>
+        <source>The document is too large: the file could not be opened again.</source>
+        <translation>Le document est trop volumineux : le fichier ne pourrait plus être ouvert.</translation>
+    </message>
+    <message>
+        <source>The document %1 holds bytes that are not valid %2, shown as %3.
+Do you want to save it with replacement characters in their place?</source>
+        <translation>Le document %1 contient des octets qui ne sont pas valides en %2, affichés comme %3.
+Voulez-vous l&apos;enregistrer avec des caractères de remplacement à leur place ?</translation>
+    </message>
 </context>
 <context>
     <name>LineAndBracketSettPanel</name>

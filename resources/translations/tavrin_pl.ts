@@ -598,6 +598,42 @@ Jego tekst jest zbyt długi, by go pokazać.</translation>
         <source>The picture could not be encoded as %1.</source>
         <translation>Nie udało się zakodować obrazu jako %1.</translation>
     </message>
+    <message>
+        <source>Can&apos;t open file %1
+The file has more than %L2 lines, too many to be shown.</source>
+        <translation>Nie można otworzyć pliku %1
+Plik ma więcej niż %L2 wierszy, zbyt wiele, by go pokazać.</translation>
+    </message>
+    <message>
+        <source>Cannot save file %1.
+%2</source>
+        <translation>Nie można zapisać pliku %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file %1.
+%2</source>
+        <translation>Nie można zapisać pliku %1.
+%2</translation>
+    </message>
+    <message>
+        <source>A line of the document is longer than %L1 characters: the file could not be opened again.</source>
+        <translation>Jeden z wierszy dokumentu jest dłuższy niż %L1 znaków: plik nie dałby się ponownie otworzyć.</translation>
+    </message>
+    <message>
+        <source>The document has more than %L1 lines: the file could not be opened again.</source>
+        <translation>Dokument ma więcej niż %L1 wierszy: plik nie dałby się ponownie otworzyć.</translation>
+    </message>
+    <message>
+        <source>The document is too large: the file could not be opened again.</source>
+        <translation>Dokument jest zbyt duży: plik nie dałby się ponownie otworzyć.</translation>
+    </message>
+    <message>
+        <source>The document %1 holds bytes that are not valid %2, shown as %3.
+Do you want to save it with replacement characters in their place?</source>
+        <translation>Dokument %1 zawiera bajty, które nie są poprawne w kodowaniu %2, pokazane jako %3.
+Czy zapisać go ze znakami zastępczymi w ich miejscu?</translation>
+    </message>
 </context>
 <context>
     <name>LineAndBracketSettPanel</name>
