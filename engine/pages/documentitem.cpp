@@ -76,6 +76,11 @@ DocumentItem::DocumentItem(Page* page, QGraphicsItem* parent)
     m_textItem->setFlag(QGraphicsItem::ItemIsFocusable, true);
     // Without the exposed rectangle a text item paints every line of the document each time.
     m_textItem->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
+    // At every hover move a text item's text control looks for a list marker under the pointer
+    // by reading every block of the document; the view sends one at each scroll once the text
+    // has been clicked, so every key and repaint would cost time in proportion to the file.
+    // Plain text has no markers or links to hover, and the view's own cursor shows the mode.
+    m_textItem->setAcceptHoverEvents(false);
 
     QSettings settings;
     const QFont font(settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier")).toString(),
@@ -92,6 +97,7 @@ DocumentItem::DocumentItem(Page* page, QGraphicsItem* parent)
     m_lineNumbersItem->setDefaultTextColor(Qt::gray);
     m_lineNumbersItem->setFont(font);
     m_lineNumbersItem->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
+    m_lineNumbersItem->setAcceptHoverEvents(false); // as the text item, for the same reason
 
     m_pixmapItem = new QGraphicsPixmapItem;
 
