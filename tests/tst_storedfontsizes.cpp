@@ -26,6 +26,7 @@ private slots:
 
     void readersAndPanelsTakeSizesWithinTheOfferedRange_data();
     void readersAndPanelsTakeSizesWithinTheOfferedRange();
+    void storedFamiliesAreTakenWhole();
 
 private:
     std::unique_ptr<TestEnvironment> env;
@@ -105,6 +106,22 @@ void StoredFontSizesTest::readersAndPanelsTakeSizesWithinTheOfferedRange()
     QCOMPARE(tool.font().pointSize(), textBoxShown.toInt());
     Page later(nullptr);
     QCOMPARE(later.documentFont().pointSize(), pageViewShown.toInt());
+}
+
+void StoredFontSizesTest::storedFamiliesAreTakenWhole()
+{
+    // A family whose name holds a comma is one family, not a list to be cut at the comma.
+    const QString family = QStringLiteral("Fam, with comma");
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("PageView/DefaultFontFamily"), family);
+        settings.setValue(QStringLiteral("TextBoxTool/DefaultFontFamily"), family);
+    }
+    Page page(nullptr);
+    QCOMPARE(page.documentItem()->textItem()->font().family(), family);
+    TextBoxTool tool(nullptr);
+    tool.updateSettings();
+    QCOMPARE(tool.font().family(), family);
 }
 
 QUIBBET_TEST_MAIN(StoredFontSizesTest)

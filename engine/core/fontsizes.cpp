@@ -1,5 +1,6 @@
 #include "core/fontsizes.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QVariant>
 
@@ -36,6 +37,14 @@ int storedPointSize(const QVariant& value, int defaultSize)
     if (!ok || size <= 0)
         return defaultSize;
     return int(std::clamp<qlonglong>(size, smallestOffered(), largestOffered()));
+}
+
+QFont fontOf(const QString& family, int pointSize)
+{
+    QFont font;
+    font.setFamily(family);
+    font.setPointSize(pointSize);
+    return font;
 }
 
 } // namespace FontSizes

@@ -1,6 +1,8 @@
 #ifndef QUIBBET_FONTSIZES_H
 #define QUIBBET_FONTSIZES_H
 
+class QFont;
+class QString;
 class QVariant;
 
 // The default font sizes of new pages and text boxes, as the settings store holds them. The
@@ -17,6 +19,10 @@ int largestOffered();
 // zero or less, gives defaultSize; a number below or above the offered sizes gives the nearest
 // end of their range; any other number is taken as it is.
 int storedPointSize(const QVariant& value, int defaultSize);
+
+// A font of the named family at the given size. The family is taken whole: the toolkit's
+// constructor would cut a name at its first comma and take the parts for a list of families.
+QFont fontOf(const QString& family, int pointSize);
 
 } // namespace FontSizes
 

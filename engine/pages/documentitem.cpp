@@ -83,8 +83,9 @@ DocumentItem::DocumentItem(Page* page, QGraphicsItem* parent)
     m_textItem->setAcceptHoverEvents(false);
 
     QSettings settings;
-    const QFont font(settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier")).toString(),
-                     FontSizes::storedPointSize(settings.value(QStringLiteral("PageView/DefaultFontSize"), 10), 10));
+    const QFont font = FontSizes::fontOf(
+        settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier")).toString(),
+        FontSizes::storedPointSize(settings.value(QStringLiteral("PageView/DefaultFontSize"), 10), 10));
     m_textItem->setFont(font);
 
     m_lineNumbersDocument = new QTextDocument;

@@ -41,7 +41,7 @@ void TextBoxTool::updateSettings()
         settings.value(QStringLiteral("TextBoxTool/DefaultFontFamily"), QStringLiteral("Courier")).toString();
     // Within the sizes the settings panel offers: a damaged store keeps the default size.
     const int size = FontSizes::storedPointSize(settings.value(QStringLiteral("TextBoxTool/DefaultFontSize"), 10), 10);
-    m_font = QFont(family, size);
+    m_font = FontSizes::fontOf(family, size);
 }
 
 void TextBoxTool::mousePress(QGraphicsSceneMouseEvent* event, Page* page)
