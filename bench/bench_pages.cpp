@@ -1,6 +1,7 @@
 // Opens a generated text file of many lines in a page, shows it, edits near the top (so every
-// line number and annotation below has to follow) and scrolls through it; prints the times and
-// the peak memory.
+// line number and annotation below has to follow) and scrolls through it; then clicks into the
+// text (text mode) and moves through it with keys, each painted; prints the times and the peak
+// memory, and how the keys' times on the longest file compare with those on the shortest.
 //
 //   bench_pages [LINES ...]      (default: 10000 100000 1000000)
 
@@ -14,6 +15,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -55,7 +59,69 @@ void writeFile(const QString& path, int lines)
     file.write(chunk);
 }
 
-void run(int lines, const QString& folder)
+// What a key costs in text mode once the text is clicked: the mean time of a press (with the
+// repaint that follows) of Page Down, Page Up, Ctrl+End and Ctrl+Home.
+struct Keys
+{
+    double pageDown = 0;
+    double pageUp = 0;
+    double end = 0;
+    double home = 0;
+};
+
+void click(PageView& view, const QPoint& at, QEvent::Type type)
+{
+    QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &event);
+}
+
+// The mean time of count presses of the key, each followed by a repaint.
+double pressKey(PageView& view, int key, Qt::KeyboardModifiers modifiers, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(&view, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(&view, &release);
+        view.viewport()->repaint();
+    }
+    return ms(timer) / count;
+}
+
+Keys keysInText(Page& page, PageView& view)
+{
+    QScrollBar* bar = view.verticalScrollBar();
+    bar->setValue(0);
+    view.viewport()->repaint();
+    // A click into the second line of the text: the text item takes the cursor and is selected.
+    const QPointF inText = page.documentItem()->textItem()->mapToScene(QPointF(40, 20));
+    const QPoint at = view.mapFromScene(inText);
+    QElapsedTimer timer;
+    timer.start();
+    click(view, at, QEvent::MouseButtonPress);
+    click(view, at, QEvent::MouseButtonRelease);
+    const double clickMs = ms(timer);
+    QCoreApplication::processEvents();
+    Keys keys;
+    keys.pageDown = pressKey(view, Qt::Key_PageDown, Qt::NoModifier, 20);
+    keys.pageUp = pressKey(view, Qt::Key_PageUp, Qt::NoModifier, 20);
+    std::vector<double> ends, homes;
+    for (int i = 0; i < 5; ++i) {
+        ends.push_back(pressKey(view, Qt::Key_End, Qt::ControlModifier, 1));
+        homes.push_back(pressKey(view, Qt::Key_Home, Qt::ControlModifier, 1));
+    }
+    keys.end = median(ends);
+    keys.home = median(homes);
+    std::printf("  text mode: click into the text %.2f ms; then a key with its repaint: Page Down %.2f ms,\n"
+                "    Page Up %.2f ms, Ctrl+End %.2f ms, Ctrl+Home %.2f ms\n",
+                clickMs, keys.pageDown, keys.pageUp, keys.end, keys.home);
+    return keys;
+}
+
+Keys run(int lines, const QString& folder)
 {
     const QString path = folder + QStringLiteral("/generated-%1.txt").arg(lines);
     writeFile(path, lines);
@@ -66,7 +132,7 @@ void run(int lines, const QString& folder)
     timer.start();
     if (!page.loadFile(path)) {
         std::printf("  load failed\n");
-        return;
+        return {};
     }
     std::printf("  open (read, numbers, layout)  %9.1f ms\n", ms(timer));
 
@@ -133,6 +199,7 @@ void run(int lines, const QString& folder)
     }
     std::printf("  %3d pages scrolled through     %9.1f ms (%.2f ms a page)\n", pages, ms(timer), ms(timer) / pages);
     std::printf("  peak memory so far            %9.1f MB\n", peakMemoryKb() / 1024.0);
+    return keysInText(page, view);
 }
 } // namespace
 
@@ -149,7 +216,16 @@ int main(int argc, char** argv)
         sizes = { 10000, 100000, 1000000 };
 
     QTemporaryDir folder;
+    std::vector<Keys> keys;
     for (int lines : sizes)
-        run(lines, folder.path());
+        keys.push_back(run(lines, folder.path()));
+    if (sizes.size() > 1) {
+        const Keys& first = keys.front();
+        const Keys& last = keys.back();
+        std::printf("keys in text mode, %d lines against %d: Page Down %.2f, Page Up %.2f, Ctrl+End %.2f, "
+                    "Ctrl+Home %.2f times\n",
+                    sizes.last(), sizes.first(), last.pageDown / first.pageDown, last.pageUp / first.pageUp,
+                    last.end / first.end, last.home / first.home);
+    }
     return 0;
 }

@@ -6,7 +6,11 @@
 //  2. a 3,000-line file in the main window: colouring all of it again after the first and after
 //     the tenth use of a tool that returns to the previous one (each return colours the current
 //     page anew), with the number of rules each time;
-//  3. the toolkit's own whole-document highlighting of 100,000 lines, for comparison.
+//  3. the toolkit's own whole-document highlighting of 100,000 lines, for comparison;
+//  4. files of one long line (10,000 and 100,000 characters) under each shipped definition,
+//     of the kinds where a start of a pattern that fails reads on to the end of the line: the
+//     first paint highlighted, against the same paint plain, and the longer line against the
+//     shorter.
 //
 //   bench_syntax [LINES] [ROUNDS]      (defaults: 1000000 lines, 3 rounds; medians are printed)
 
@@ -233,6 +237,79 @@ void wholeDocument()
                 loadMs, fullMs, fullMs * 1000.0 / lines, editMs, openMs);
 }
 
+// A line of the given length made of the piece repeated.
+QByteArray repeated(const QByteArray& piece, int size)
+{
+    QByteArray line;
+    line.reserve(size + piece.size());
+    while (line.size() < size)
+        line += piece;
+    line.truncate(size);
+    return line;
+}
+
+// The first paint of a page that opens the file, in a 1000 x 800 view.
+double firstPaint(const QString& path, bool highlighted)
+{
+    QSettings().setValue(QStringLiteral("Syntax/HighlightByDefault"), highlighted);
+    Page page(nullptr);
+    PageView view(&page);
+    view.resize(1000, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    page.loadFile(path);
+    QElapsedTimer timer;
+    timer.start();
+    view.viewport()->repaint();
+    return ms(timer);
+}
+
+void longLines(const QString& folder, int rounds)
+{
+    struct Kind
+    {
+        const char* suffix;
+        const char* piece;
+        const char* what;
+    };
+    const Kind kinds[] = {
+        { "cpp", "\"\\", "\"\\ repeated" },
+        { "cpp", "'\\", "'\\ repeated" },
+        { "py", "\"\\", "\"\\ repeated" },
+        { "java", "\"\\", "\"\\ repeated" },
+        { "cpp", "int v = f(\"s\", 'c'); /* c */ if (x) return nullptr; std::vector<QString> items; ", "code on one line" },
+        { "xml", "a.", "a.a.a..." },
+        { "xml", "<a b=\"c\">&amp;</a>", "markup" },
+    };
+    const int sizes[] = { 10000, 100000 };
+    std::printf("4. one line of 10,000 and of 100,000 characters, first paint (median of %d)\n", rounds);
+    std::printf("   %-6s %-22s %12s %12s %12s %10s\n", "file", "line", "10,000 plain", "highlighted", "100,000 hl.",
+                "ratio");
+    std::vector<double> ratios;
+    for (const Kind& kind : kinds) {
+        double paint[2] = { 0, 0 };
+        double plain = 0;
+        for (int s = 0; s < 2; ++s) {
+            const QString path = folder + QStringLiteral("/long%1.").arg(sizes[s]) + QLatin1String(kind.suffix);
+            writeFile(path, repeated(kind.piece, sizes[s]) + '\n');
+            std::vector<double> coloured, uncoloured;
+            for (int r = 0; r < rounds; ++r) {
+                coloured.push_back(firstPaint(path, true));
+                if (s == 0)
+                    uncoloured.push_back(firstPaint(path, false));
+            }
+            paint[s] = median(coloured);
+            if (s == 0)
+                plain = median(uncoloured);
+        }
+        ratios.push_back(paint[1] / paint[0]);
+        std::printf("   .%-5s %-22s %9.1f ms %9.1f ms %9.1f ms %9.1fx\n", kind.suffix, kind.what, plain, paint[0],
+                    paint[1], paint[1] / paint[0]);
+    }
+    std::printf("   100,000 against 10,000 characters: %.1f to %.1f times (10 is linear)\n",
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -252,7 +329,9 @@ int main(int argc, char** argv)
     QDir::setCurrent(root.path());
     Tavrin::setDataRoot(root.path());
     openLogFiles("sys/logs/log.dat", "sys/logs/dumped.dat");
-    QFile::copy(QStringLiteral(QUIBBET_SOURCE_DIR "/resources/syntax/cpp.xml"), root.filePath("sys/sysr/sn/cpp.xml"));
+    for (const char* name : { "cpp.xml", "py.xml", "java.xml", "xml.xml" })
+        QFile::copy(QStringLiteral(QUIBBET_SOURCE_DIR "/resources/syntax/") + QLatin1String(name),
+                    root.filePath(QStringLiteral("sys/sysr/sn/") + QLatin1String(name)));
     // Nothing here may wait for an answer.
     Prompt::setResponder([](const PromptRequest&) {
         PromptAnswer answer;
@@ -263,6 +342,7 @@ int main(int argc, char** argv)
     compareOpening(root.path(), lines, rounds);
     compareToolReturns(root.path(), rounds);
     wholeDocument();
+    longLines(root.path(), rounds);
     Prompt::clearResponder();
     closeLogFiles();
     return 0;

@@ -1,5 +1,7 @@
 #include "aboutdialog.h"
 
+#include "fittingsize.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
@@ -42,7 +44,9 @@ AboutDialog::AboutDialog(QWidget* parent)
     connect(homePageButton, &QToolButton::clicked, this, &AboutDialog::gotoHomePage);
 
     textBrowser->setOpenLinks(true);
-    setFixedSize(520, 270);
+    // 520 x 270, or larger where the picture and the buttons beside the 400-pixel browser
+    // need more room (longer texts in another language, wider fonts, the style's margins).
+    FittingSize::fixSize(this, QSize(520, 270));
 
     m_titleText = tr(" About");
     setWindowTitle(m_titleText);
@@ -127,6 +131,8 @@ void AboutDialog::retranslate()
     // The page on show keeps its text until the next load, which then appends the notice in
     // the new language.
     m_notice = noticeText();
+    // The buttons' new texts may need another width.
+    FittingSize::fixSize(this, QSize(520, 270));
 }
 
 void AboutDialog::showEvent(QShowEvent* event)

@@ -1,6 +1,8 @@
 #include "statisticschart.h"
 
 #include <QConicalGradient>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,6 +33,18 @@ const SectorStyle& sectorStyle(int i)
           QColor(230, 230, 255), QColor(77, 63, 255), QT_TRANSLATE_NOOP("StatisticsChart", "empty lines") },
     };
     return styles[i];
+}
+
+// Where the legend's texts start (their baselines), relative to the pie's top-left corner:
+// sector i's word, and the total above the three.
+QPoint legendTextAt(int pieSize, int i)
+{
+    return QPoint(pieSize + 30, pieSize - 30 + 15 * i);
+}
+
+QPoint totalTextAt(int pieSize)
+{
+    return QPoint(pieSize + 10, pieSize - 55);
 }
 
 } // namespace
@@ -67,13 +81,54 @@ void StatisticsChart::redrawChart()
 void StatisticsChart::recountValidRows()
 {
     m_validRows = 0;
+    int listedTotal = 0;
     if (QAbstractItemModel* m = model()) {
         for (int row = 0; row < m->rowCount(rootIndex()); ++row) {
-            if (m->data(m->index(row, 1, rootIndex())).toInt() > 0)
+            const int total = m->data(m->index(row, 1, rootIndex())).toInt();
+            if (total > 0) {
                 ++m_validRows;
+                listedTotal += total;
+            }
         }
     }
+    // Another total may need another width.
+    if (listedTotal != m_listedTotal) {
+        m_listedTotal = listedTotal;
+        updateGeometry();
+    }
     viewport()->update();
+}
+
+QSize StatisticsChart::minimumSizeHint() const
+{
+    const QFontMetrics metrics(viewport()->font());
+    const int S = m_pieSize;
+    QRect drawn(0, 0, S + 1, S + 1);
+    auto addText = [&](const QPoint& baseline, const QString& text) {
+        // The ink may reach past the advance (overhanging glyphs) or fall short of it.
+        const QRect ink = metrics.boundingRect(text).translated(baseline);
+        drawn |= ink;
+        drawn |= QRect(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text),
+                       metrics.height());
+    };
+    for (int i = 0; i < 3; ++i)
+        addText(legendTextAt(S, i), tr(sectorStyle(i).legend));
+    addText(totalTextAt(S), tr("Total # of lines: %1").arg(m_listedTotal));
+    const int frame = 2 * frameWidth();
+    return QSize(m_margin + drawn.right() + 1 + m_margin + frame, m_margin + drawn.bottom() + 1 + m_margin + frame);
+}
+
+QSize StatisticsChart::sizeHint() const
+{
+    return QAbstractItemView::sizeHint().expandedTo(minimumSizeHint());
+}
+
+void StatisticsChart::changeEvent(QEvent* event)
+{
+    // The legend's words are translated at every paint, in the chart's font.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        updateGeometry();
+    QAbstractItemView::changeEvent(event);
 }
 
 void StatisticsChart::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
@@ -286,11 +341,11 @@ void StatisticsChart::paintPie(QPainter* painter) const
 
         painter->fillRect(QRect(S + 10, S - 40 + 15 * i, 10, 10), style.legendSquare);
         painter->setPen(Qt::black);
-        painter->drawText(QPoint(S + 30, S - 30 + 15 * i), sector.legend);
+        painter->drawText(legendTextAt(S, i), sector.legend);
     }
 
     if (!figs.sectors.isEmpty()) {
         painter->setPen(Qt::darkGray);
-        painter->drawText(QPoint(S + 10, S - 55), tr("Total # of lines: %1").arg(figs.total));
+        painter->drawText(totalTextAt(S), tr("Total # of lines: %1").arg(figs.total));
     }
 }

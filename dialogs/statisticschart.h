@@ -42,6 +42,12 @@ public:
     // Nothing is drawn when the selected rows hold no lines.
     void paintPie(QPainter* painter) const;
 
+    // Room for the pie and for its legend and total, in the chart's font and language, with
+    // the total of every listed document (no selection can show more): the chart is never
+    // laid out narrower, so no text is cut off at its right.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
     int validRows() const { return m_validRows; }
     int margin() const { return m_margin; }
     int pieSize() const { return m_pieSize; }
@@ -72,6 +78,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -83,6 +90,7 @@ private slots:
 
 private:
     int m_validRows = 0;
+    int m_listedTotal = 0;
     int m_margin = 8;
     int m_pieSize = 284;
     QRubberBand* m_rubberBand = nullptr;

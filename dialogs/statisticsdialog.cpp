@@ -5,10 +5,10 @@
 #include "pages/pageview.h"
 #include "core/prompt.h"
 #include "core/savefile.h"
+#include "core/savename.h"
 #include "statisticschart.h"
 #include "tavrin.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -51,13 +52,13 @@ void StatisticsDialog::createModel()
 
 void StatisticsDialog::createWidgets()
 {
-    auto* splitter = new QSplitter(Qt::Horizontal);
+    m_splitter = new QSplitter(Qt::Horizontal);
     m_table = new QTableView;
     m_chart = new StatisticsChart;
-    splitter->addWidget(m_table);
-    splitter->addWidget(m_chart);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 2);
+    m_splitter->addWidget(m_table);
+    m_splitter->addWidget(m_chart);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 2);
 
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSortingEnabled(true);
@@ -80,7 +81,7 @@ void StatisticsDialog::createWidgets()
     buttons->addStretch();
     buttons->addWidget(m_okButton);
     auto* layout = new QVBoxLayout;
-    layout->addWidget(splitter);
+    layout->addWidget(m_splitter);
     layout->addLayout(buttons);
     setLayout(layout);
 
@@ -119,7 +120,23 @@ void StatisticsDialog::showEvent(QShowEvent* event)
 {
     fillModel();
     m_table->selectRow(0);
+    growToShowAll();
     QDialog::showEvent(event);
+}
+
+void StatisticsDialog::growToShowAll()
+{
+    // The chart never gets less than its drawing needs (its minimum size); the window opens
+    // wide enough to show the table's columns whole beside it as well. It only grows: a
+    // window that is wide enough keeps its size.
+    int table = 2 * m_table->frameWidth() + m_table->verticalHeader()->sizeHint().width()
+                + m_table->horizontalHeader()->length();
+    if (m_table->verticalHeader()->length() > m_table->viewport()->height())
+        table += m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = margins.left() + table + m_splitter->handleWidth() + m_chart->sizeHint().width() + margins.right();
+    if (width() < wanted)
+        resize(wanted, height());
 }
 
 void StatisticsDialog::paintReport(QPainter* painter, const QRect& rect) const
@@ -202,13 +219,13 @@ void StatisticsDialog::printStat()
 
 void StatisticsDialog::exportStat()
 {
-    QString fileName = Prompt::getSaveFileName(this, tr("Export to PDF"),
-                                               m_mainWindow ? m_mainWindow->lastDirectory() : QString(),
-                                               tr("PDF Files (*.pdf)"));
+    const QString chosen = Prompt::getSaveFileName(this, tr("Export to PDF"),
+                                                   m_mainWindow ? m_mainWindow->lastDirectory() : QString(),
+                                                   tr("PDF Files (*.pdf)"));
+    // A name without a suffix gets ".pdf"; replacing a file of that name is asked first.
+    const QString fileName = SaveName::withSuffix(this, tr("Export to PDF"), chosen, QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
     // The file is written aside and replaces the old one only when it is complete.
     QSaveFile file(fileName);
     bool ok = file.open(QIODevice::WriteOnly);

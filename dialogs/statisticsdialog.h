@@ -9,6 +9,7 @@ class QItemSelectionModel;
 class QPainter;
 class QPushButton;
 class QRect;
+class QSplitter;
 class QStandardItemModel;
 class QTableView;
 
@@ -44,9 +45,11 @@ protected:
 private:
     void createModel();
     void createWidgets();
+    void growToShowAll();
 
     Tavrin* m_mainWindow = nullptr;
     QStandardItemModel* m_model = nullptr;
+    QSplitter* m_splitter = nullptr;
     QTableView* m_table = nullptr;
     StatisticsChart* m_chart = nullptr;
     QItemSelectionModel* m_selectionModel = nullptr;

@@ -3,6 +3,8 @@
 // menu, the edit commands handed to the current page and the enabled state of the actions.
 #include "tavrin.h"
 
+#include "core/fontsizes.h"
+
 #include "annotations/annotation.h"
 #include "pages/documentitem.h"
 #include "dontdialog.h"
@@ -526,7 +528,7 @@ void Tavrin::updateDocFont(const QString& family, int size)
 {
     TVR_TRACE();
     if (Page* page = currentPage())
-        page->setDocumentFont(QFont(family, size));
+        page->setDocumentFont(FontSizes::fontOf(family, size));
 }
 
 void Tavrin::showAnnotation(QGraphicsItem* item, Page* page)

@@ -7,8 +7,10 @@
 #include "pages/page.h"
 #include "printdialogs.h"
 #include "core/prompt.h"
+#include "core/savename.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -68,12 +70,13 @@ void Tavrin::exportToPdf()
     TVR_TRACE();
     (traceLog << "Export to Pdf").endLine();
     const bool pdf = QSettings().value(QStringLiteral("Other/ExportToPdfFile"), true).toBool();
-    QString fileName = Prompt::getSaveFileName(this, pdf ? tr("Export to PDF") : tr("Export to PS"), QString(),
-                                               pdf ? QStringLiteral("*.pdf") : QStringLiteral("*.ps"));
+    const QString caption = pdf ? tr("Export to PDF") : tr("Export to PS");
+    const QString chosen =
+        Prompt::getSaveFileName(this, caption, QString(), pdf ? QStringLiteral("*.pdf") : QStringLiteral("*.ps"));
+    // A name without a suffix gets the format's; replacing a file of that name is asked first.
+    const QString fileName = SaveName::withSuffix(this, caption, chosen, pdf ? QStringLiteral("pdf") : QStringLiteral("ps"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += pdf ? QStringLiteral(".pdf") : QStringLiteral(".ps");
     Page* page = currentPage();
     if (!page)
         return;
@@ -130,8 +133,14 @@ void Tavrin::sendFileViaEmail(const QString& attachment)
     if (!attachment.isEmpty())
         (traceLog << " attachment is present").endLine();
     (traceLog << " e-mail client cmd: " << client.toUtf8()).endLine();
-    // The client runs on its own; the window neither waits for it nor reads what it says.
-    EmailClient::launch(program, arguments);
+    // The client runs on its own; the window neither waits for it nor reads what it says. One
+    // that does not start at all would leave the user waiting for a window that never comes.
+    if (!EmailClient::launch(program, arguments)) {
+        Prompt::warning(this, tr("Warning"),
+                        tr("The e-mail client %1 could not be started.\n"
+                           "Please, check its path in: Settings -> E-mail").arg(QDir::toNativeSeparators(program)));
+        (traceLog << " e-mail client could not be started").endLine();
+    }
 }
 
 QString Tavrin::detectEmailClient()

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QTimer>
 
 class AboutDialogTest : public QObject
@@ -52,7 +53,9 @@ void AboutDialogTest::formAndTexts()
     QCOMPARE(dialog.objectName(), QStringLiteral("AboutDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral(" About"));
     QCOMPARE(dialog.titleText(), QStringLiteral(" About"));
-    QCOMPARE(dialog.size(), QSize(520, 270));
+    // 520 x 270, unless the picture, the buttons and the 400-pixel browser need more room
+    // with this style's margins and these fonts.
+    QCOMPARE(dialog.size(), QSize(520, 270).expandedTo(dialog.layout()->totalMinimumSize()));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QCOMPARE(dialog.aboutPageButton()->text(), QStringLiteral("About"));
     QCOMPARE(dialog.licensePageButton()->text(), QStringLiteral("License"));

@@ -283,9 +283,11 @@ void ConfigDialogTest::dialogLayout()
 {
     runSettings(PrintPage, [](QDialog* dialog) {
         QCOMPARE(dialog->parentWidget(), nullptr);
-        QCOMPARE(dialog->minimumSize(), QSize(600, 400));
-        QCOMPARE(dialog->maximumSize(), QSize(600, 400));
-        QCOMPARE(dialog->size(), QSize(600, 400));
+        // 600 x 400, unless this machine's fonts make a panel's texts need more; fixed either way.
+        const QSize expected = QSize(600, 400).expandedTo(dialog->layout()->totalMinimumSize());
+        QCOMPARE(dialog->minimumSize(), expected);
+        QCOMPARE(dialog->maximumSize(), expected);
+        QCOMPARE(dialog->size(), expected);
         QCOMPARE(button(dialog, "okButton")->text(), QStringLiteral("OK"));
         QCOMPARE(button(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
 
@@ -307,6 +309,27 @@ void ConfigDialogTest::dialogLayout()
         dialog->layout()->activate();
         QVERIFY(list->width() >= 168 && list->width() <= 170);
         QVERIFY(pageStack(dialog)->width() > 600 - 170 - 60);
+
+        // Shown, the list and the panels keep their place and size on every page, in the
+        // order of the list's rows and back: panels whose texts wrap ask for other heights.
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCoreApplication::processEvents();
+        const QRect listPlace = list->geometry();
+        const QRect stackPlace = pageStack(dialog)->geometry();
+        const QRect okPlace = button(dialog, "okButton")->geometry();
+        for (int row : { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2, 7, 3, 0 }) {
+            list->setCurrentRow(row);
+            QCoreApplication::processEvents();
+            dialog->layout()->activate();
+            QCOMPARE(list->geometry(), listPlace);
+            QCOMPARE(pageStack(dialog)->geometry(), stackPlace);
+            QCOMPARE(button(dialog, "okButton")->geometry(), okPlace);
+        }
+        // The list runs down to the space above the buttons.
+        QVERIFY(listPlace.bottom() < okPlace.top());
+        QVERIFY(okPlace.top() - listPlace.bottom() <= 12 + 2 * dialog->layout()->spacing() + 2);
+        dialog->hide();
     }, false);
 }
 

@@ -2,6 +2,7 @@
 // the layout of the two columns, and the text layout underneath.
 #include "pages/documentitem.h"
 #include "pages/page.h"
+#include "pages/pageview.h"
 #include "pagetestitems.h"
 #include "testsupport.h"
 
@@ -9,6 +10,8 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -52,6 +55,28 @@ qreal lineTopInScene(DocumentItem* item, int line)
     const QTextBlock block = item->document()->findBlockByNumber(line - 1);
     return item->textItem()->mapToScene(item->document()->documentLayout()->blockBoundingRect(block).topLeft()).y();
 }
+// Counts the hover events that reach the items it watches.
+class HoverCounter : public QGraphicsRectItem
+{
+public:
+    int hovers = 0;
+
+protected:
+    bool sceneEventFilter(QGraphicsItem*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        hovers += type == QEvent::GraphicsSceneHoverEnter || type == QEvent::GraphicsSceneHoverMove
+            || type == QEvent::GraphicsSceneHoverLeave;
+        return false;
+    }
+};
+
+// A move of the pointer, no button held.
+void movePointer(QWidget* viewport, const QPoint& at)
+{
+    QMouseEvent event(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &event);
+}
 } // namespace
 
 class DocumentItemTest : public QObject
@@ -75,6 +100,7 @@ private slots:
     void tabsAndLongLines();
     void layoutHitsAndMovesTheCursorByLine();
     void textIsPainted();
+    void pointerOverTheTextReadsNoBlocks();
     void anyTextChangeMarksModified();
     void selectedTextUsesLineFeeds();
     void pixmapSetsTheSceneRectangle();
@@ -334,6 +360,41 @@ void DocumentItemTest::textIsPainted()
         for (int x = 0; x < column.width(); ++x)
             grey += qGray(column.pixel(x, y)) < 220;
     QVERIFY2(grey > 20, qPrintable(QString::number(grey)));
+}
+
+// A hover move over a text item makes its text control read every block of the document (it
+// looks for a list marker under the pointer), and the view replays the last mouse event as one
+// at every scroll once the text is clicked. Neither text item takes hover events; a click still
+// puts the text cursor where it points.
+void DocumentItemTest::pointerOverTheTextReadsNoBlocks()
+{
+    item()->setText(linesText(2000), numbered(2000));
+    PageView view(page.get());
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.verticalScrollBar()->setValue(0);
+    HoverCounter counter;
+    page->addItem(&counter);
+    item()->textItem()->installSceneEventFilter(&counter);
+    item()->lineNumbersItem()->installSceneEventFilter(&counter);
+
+    QWidget* viewport = view.viewport();
+    // Some units into an item, on a line (1 is the first).
+    const auto pointAt = [&](QGraphicsItem* column, qreal x, int line) {
+        return view.mapFromScene(QPointF(column->x() + x, lineTopInScene(item(), line) + 3));
+    };
+    movePointer(viewport, pointAt(item()->lineNumbersItem(), 8, 3));
+    movePointer(viewport, pointAt(item()->textItem(), 40, 3));
+    movePointer(viewport, pointAt(item()->textItem(), 40, 4));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pointAt(item()->textItem(), 40, 4));
+    QCOMPARE(item()->textItem()->textCursor().blockNumber(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        view.verticalScrollBar()->setValue(i * view.verticalScrollBar()->pageStep());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(counter.hovers, 0);
+    page->removeItem(&counter);
 }
 
 void DocumentItemTest::anyTextChangeMarksModified()

@@ -179,14 +179,16 @@ void FullSaveTest::pageSaveKeepsOldFile()
     const QString target = prepare(name, room);
     QVERIFY(!target.isEmpty());
     QVERIFY(!page.save(target, true));
-    // The writer's own message (the image writer has none), then the page's.
-    QVERIFY(recorder.count() >= 1);
+    // One message: the writer's own, or the page's for the image writer, which has none.
+    QCOMPARE(recorder.count(), 1);
     const PromptRequest& first = recorder.requests.first();
     QCOMPARE(first.title, title);
     QVERIFY2(first.text.startsWith(text.arg(target)), qPrintable(first.text));
-    // A failed write never shows itself as "no error".
-    QVERIFY2(!first.text.endsWith(QStringLiteral("Error code: 0")), qPrintable(first.text));
-    QVERIFY(recorder.asked(QStringLiteral("I/O Warning"), QStringLiteral("Can't save file %1").arg(target)));
+    // A failed write never shows itself as "no error", and says why it failed.
+    QVERIFY2(!first.text.contains(QStringLiteral("Error code: 0")), qPrintable(first.text));
+    QVERIFY2(first.text.endsWith(QStringLiteral("\nThere is no space left on the disk of the folder %1.")
+                                     .arg(QFileInfo(target).absolutePath())),
+             qPrintable(first.text));
     checkOldFileKept(target);
 }
 

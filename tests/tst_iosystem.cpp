@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -24,6 +25,7 @@
 Q_DECLARE_METATYPE(QStringConverter::Encoding)
 Q_DECLARE_METATYPE(TextFileFormat::LineEnd)
 Q_DECLARE_METATYPE(IoSystem::FileKind)
+Q_DECLARE_METATYPE(IoSystem::TextLimit)
 
 namespace {
 QByteArray readBytes(const QString& path)
@@ -65,8 +67,20 @@ private slots:
     void editedLatin1FileStaysLatin1();
     void characterOutsideTheEncodingAsksFirst();
     void missingFileGivesItsMessageAndLeavesThePage();
+    void editsKeepTheLineEndsTheyDidNotTouch_data();
+    void editsKeepTheLineEndsTheyDidNotTouch();
+    void invalidBytesAreNoted_data();
+    void invalidBytesAreNoted();
+    void invalidUtf8IsAskedAboutBeforeItIsReplaced();
     void lineBeyondTheLayoutIsRefused_data();
     void lineBeyondTheLayoutIsRefused();
+    void linesAreCountedAsThePageBreaksThem_data();
+    void linesAreCountedAsThePageBreaksThem();
+    void limitsAtTheirBoundaries_data();
+    void limitsAtTheirBoundaries();
+    void tooManyLinesAreRefusedBeforeReading_data();
+    void tooManyLinesAreRefusedBeforeReading();
+    void saveKeepsToWhatTheReaderOpens();
     void notARegularFileIsRefused_data();
     void notARegularFileIsRefused();
     void znlSuffixInAnyCaseGoesToTheZnlReader();
@@ -139,6 +153,26 @@ void IoSystemTest::textLoading_data()
                              << QStringConverter::Latin1 << lf;
     QTest::newRow("UTF-16 with mark") << QByteArray("\xff\xfe" "a\0\n\0b\0", 8) << "a\nb" << "1\n2\n"
                                       << QStringConverter::Utf16LE << lf;
+    // A UTF-8 text with a damaged byte stays UTF-8; the byte is marked.
+    QTest::newRow("UTF-8 with an invalid byte") << QByteArray("za\xc5\xbc\xc3\xb3\xc5\x82\xff\nb")
+                                                << QString::fromUtf8("za\xc5\xbc\xc3\xb3\xc5\x82\xef\xbf\xbd\nb")
+                                                << "1\n2\n" << utf8 << lf;
+    QTest::newRow("UTF-8 cut off in its last character") << QByteArray("\xc5\xbc\xc3\xb3\xc5")
+                                                         << QString::fromUtf8("\xc5\xbc\xc3\xb3\xef\xbf\xbd") << "1\n"
+                                                         << utf8 << lf;
+    // Accented letters of a Windows text are followed by plain ones: one pair that happens to
+    // be valid UTF-8 does not make it UTF-8.
+    QTest::newRow("Windows-1252 with one valid UTF-8 pair")
+        << QByteArray("\xc4\xa9 caf\xe9 na\xefve \x93quoted\x94") << QString::fromLatin1("\xc4\xa9 caf\xe9 na\xefve \x93quoted\x94")
+        << "1\n" << QStringConverter::Latin1 << lf;
+    // The document breaks lines at every kind of end; the most common one is the file's.
+    QTest::newRow("lone CRs among LF ends") << QByteArray("progress 10%\rprogress 20%\rdone\nline two\nline three\n")
+                                            << "progress 10%\nprogress 20%\ndone\nline two\nline three"
+                                            << "1\n2\n3\n4\n5\n" << utf8 << lf;
+    QTest::newRow("one LF among CR LF ends") << QByteArray("a\r\nb\nc\r\nd") << "a\nb\nc\nd" << "1\n2\n3\n4\n"
+                                             << utf8 << TextFileFormat::CRLF;
+    QTest::newRow("one LF among CR ends") << QByteArray("a\rb\nc\rd") << "a\nb\nc\nd" << "1\n2\n3\n4\n" << utf8
+                                          << TextFileFormat::CR;
 }
 
 void IoSystemTest::textLoading()
@@ -176,6 +210,13 @@ void IoSystemTest::textRoundTripKeepsTheBytes_data()
     QTest::newRow("lone CR") << QByteArray("one\rtwo");
     QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbfmarked\ntext");
     QTest::newRow("UTF-16 with mark") << QByteArray("\xff\xfe" "a\0\n\0b\0", 8);
+    // Every end is written as it was read, whichever the most common one is.
+    QTest::newRow("lone CRs among LF ends") << QByteArray("progress 10%\rprogress 20%\rdone\nline two\nline three\n");
+    QTest::newRow("one LF among CR LF ends") << QByteArray("a\r\nb\nc\r\n\r\nd");
+    QTest::newRow("one LF among CR ends") << QByteArray("a\rb\rc\nd\re");
+    QTest::newRow("as many LF as CR LF ends") << QByteArray("a\r\nb\nc");
+    QTest::newRow("every kind of end, and empty lines") << QByteArray("\r\r\n\n\r\r\n\nx");
+    QTest::newRow("Latin-1 with mixed ends") << QByteArray("caf\xe9\r\n\xa0\rna\xefve\n");
 }
 
 void IoSystemTest::textRoundTripKeepsTheBytes()
@@ -223,7 +264,8 @@ void IoSystemTest::characterOutsideTheEncodingAsksFirst()
         QVERIFY(!page->save(QString(), false));
         QCOMPARE(prompts.requests.at(0).title, QString("I/O Warning"));
         QVERIFY(prompts.requests.at(0).text.contains("ISO-8859-1"));
-        QVERIFY(prompts.asked("I/O Warning", "Can't save file " + path));
+        // No is the user's choice, not a failure to report.
+        QCOMPARE(prompts.count(), 1);
         QCOMPARE(readBytes(path), bytes);
         QVERIFY(page->isModified());
     }
@@ -232,6 +274,128 @@ void IoSystemTest::characterOutsideTheEncodingAsksFirst()
     QVERIFY(page->save(QString(), false));
     QCOMPARE(readBytes(path), QByteArray("caf\xc3\xa9 \xe2\x82\xac"));
     QCOMPARE(page->textFileFormat().encoding, QStringConverter::Utf8);
+}
+
+void IoSystemTest::editsKeepTheLineEndsTheyDidNotTouch_data()
+{
+    // The file "one\rtwo\nthree\nfour": one lone CR among LF ends.
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // "\b" deletes the character before the cursor
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("new line after the CR line") << 0 << 3 << "\n" << QByteArray("one\n\rtwo\nthree\nfour");
+    QTest::newRow("new line inside the line after the CR") << 1 << 1 << "\n" << QByteArray("one\rt\nwo\nthree\nfour");
+    QTest::newRow("new line at the end") << 3 << 4 << "\nfive" << QByteArray("one\rtwo\nthree\nfour\nfive");
+    QTest::newRow("typing after the CR") << 1 << 3 << "s" << QByteArray("one\rtwos\nthree\nfour");
+    QTest::newRow("joining the lines at the CR") << 1 << 0 << "\b" << QByteArray("onetwo\nthree\nfour");
+    QTest::newRow("joining the lines after the CR") << 2 << 0 << "\b" << QByteArray("one\rtwothree\nfour");
+    // A lone CR, an empty line and an LF would read back as one CR LF: the CR gets an LF.
+    QTest::newRow("new line at the start of the line after the CR") << 1 << 0 << "\n"
+                                                                    << QByteArray("one\r\n\ntwo\nthree\nfour");
+    QTest::newRow("emptying the line after the CR") << 1 << 3 << "\b\b\b" << QByteArray("one\r\n\nthree\nfour");
+}
+
+void IoSystemTest::editsKeepTheLineEndsTheyDidNotTouch()
+{
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    const QString path = file("log.txt", "one\rtwo\nthree\nfour");
+    QVERIFY(page->loadFile(path));
+    QVERIFY(page->textFileFormat().mixedLineEnds);
+    QTextCursor cursor(page->document());
+    cursor.setPosition(page->document()->findBlockByNumber(line).position() + column);
+    for (const QChar c : std::as_const(typed)) {
+        if (c == u'\b')
+            cursor.deletePreviousChar();
+        else
+            cursor.insertText(QString(c));
+    }
+    PromptRecorder prompts;
+    QVERIFY(page->save(QString(), false));
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(readBytes(path), saved);
+    // The file reads back as the lines the page showed.
+    Page reloaded(nullptr);
+    QVERIFY(reloaded.loadFile(path));
+    QCOMPARE(reloaded.document()->toPlainText(), page->document()->toPlainText());
+}
+
+void IoSystemTest::invalidBytesAreNoted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringConverter::Encoding>("encoding");
+    QTest::addColumn<bool>("invalid");
+    QTest::newRow("valid UTF-8") << QByteArray("z\xc5\xbc\xef\xbf\xbd") << QStringConverter::Utf8 << false;
+    QTest::newRow("one invalid byte") << QByteArray("z\xc5\xbc\x80") << QStringConverter::Utf8 << true;
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9 \x80") << QStringConverter::Latin1 << false;
+    QTest::newRow("UTF-8 with mark and an invalid byte") << QByteArray("\xef\xbb\xbf" "caf\xe9") << QStringConverter::Utf8
+                                                         << true;
+}
+
+void IoSystemTest::invalidBytesAreNoted()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringConverter::Encoding, encoding);
+    QFETCH(bool, invalid);
+    QVERIFY(page->loadFile(file("bytes.txt", bytes)));
+    QCOMPARE(page->textFileFormat().encoding, encoding);
+    QCOMPARE(page->textFileFormat().invalidBytes, invalid);
+}
+
+void IoSystemTest::invalidUtf8IsAskedAboutBeforeItIsReplaced()
+{
+    const QByteArray bytes("za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 \xff g\xc4\x99\xc5\x9bl\xc4\x85\n");
+    const QString path = file("damaged.txt", bytes);
+    QVERIFY(page->loadFile(path));
+    QCOMPARE(page->textFileFormat().encoding, QStringConverter::Utf8);
+    QVERIFY(page->textFileFormat().invalidBytes);
+    QTextCursor cursor(page->document());
+    cursor.insertText(QString::fromUtf8("\xc5\xbc "));
+
+    const QString question = QStringLiteral("The document %1 holds bytes that are not valid UTF-8, shown as %2.\n"
+                                            "Do you want to save it with replacement characters in their place?")
+                                 .arg(path, QString(QChar::ReplacementCharacter));
+    {
+        PromptRecorder prompts;
+        prompts.answer(QMessageBox::No);
+        QVERIFY(!page->save(QString(), false));
+        QCOMPARE(prompts.requests.at(0).title, QString("I/O Warning"));
+        QCOMPARE(prompts.requests.at(0).text, question);
+        QCOMPARE(readBytes(path), bytes);
+        QVERIFY(page->isModified());
+    }
+    {
+        PromptRecorder prompts;
+        prompts.answer(QMessageBox::Yes);
+        QVERIFY(page->save(QString(), false));
+        QCOMPARE(prompts.count(), 1);
+    }
+    // Every valid character is written as the bytes it came from; only the damaged byte changed.
+    QByteArray expected = "\xc5\xbc " + bytes.chopped(1);
+    expected.replace("\xff", "\xef\xbf\xbd");
+    QCOMPARE(readBytes(path), expected);
+    // Now the file holds a character like any other: no more questions.
+    cursor.insertText(QStringLiteral("x"));
+    {
+        PromptRecorder prompts;
+        QVERIFY(page->save(QString(), false));
+        QCOMPARE(prompts.count(), 0);
+    }
+
+    // Without the replacement character nothing is replaced, and nothing asked.
+    Page other(nullptr);
+    QVERIFY(other.loadFile(file("damaged2.txt", bytes)));
+    QTextCursor damaged = other.document()->find(QString(QChar::ReplacementCharacter));
+    QVERIFY(!damaged.isNull());
+    damaged.removeSelectedText();
+    PromptRecorder prompts;
+    QVERIFY(other.save(QString(), false));
+    QCOMPARE(prompts.count(), 0);
+    QByteArray without = bytes.chopped(1);
+    without.remove(without.indexOf('\xff'), 1);
+    QCOMPARE(readBytes(env->path("damaged2.txt")), without);
 }
 
 void IoSystemTest::lineBeyondTheLayoutIsRefused_data()
@@ -265,6 +429,112 @@ void IoSystemTest::lineBeyondTheLayoutIsRefused()
     QCOMPARE(prompts.last().text, QStringLiteral("Can't open file %1\nA line of the file is too long to be shown.").arg(path));
     QCOMPARE(page->document()->toPlainText(), QStringLiteral("kept"));
     QCOMPARE(page->fileName(), QStringLiteral("before.txt"));
+}
+
+void IoSystemTest::linesAreCountedAsThePageBreaksThem_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("empty") << QByteArray() << 1;
+    QTest::newRow("one line") << QByteArray("a") << 1;
+    QTest::newRow("one line end") << QByteArray("\n") << 1;
+    QTest::newRow("a line and its end") << QByteArray("a\n") << 1;
+    QTest::newRow("two lines") << QByteArray("a\nb") << 2;
+    QTest::newRow("empty line at the end") << QByteArray("a\n\n") << 2;
+    QTest::newRow("CR LF ends") << QByteArray("a\r\nb\r\n") << 2;
+    QTest::newRow("lone CRs") << QByteArray("\r\r") << 2;
+    QTest::newRow("CR LF, then LF") << QByteArray("\r\n\n") << 2;
+    QTest::newRow("LF, then CR") << QByteArray("\n\rx") << 3;
+}
+
+void IoSystemTest::linesAreCountedAsThePageBreaksThem()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, lines);
+    QCOMPARE(IoSystem::lineCountOf(bytes), qsizetype(lines));
+    QVERIFY(page->loadFile(file("lines.txt", bytes)));
+    QCOMPARE(page->document()->blockCount(), lines);
+}
+
+void IoSystemTest::limitsAtTheirBoundaries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<IoSystem::TextLimit>("limit");
+    const qsizetype lines = IoSystem::MaxLineCount;
+    const QString longest(IoSystem::MaxLineLength, u'x');
+    QTest::newRow("most lines") << QString(lines - 1, u'\n') << IoSystem::WithinLimits;
+    QTest::newRow("one line more") << QString(lines, u'\n') << IoSystem::TooManyLines;
+    QTest::newRow("most lines, CR LF ends") << QStringLiteral("\r\n").repeated(lines - 1) << IoSystem::WithinLimits;
+    QTest::newRow("one line more, CR LF ends") << QStringLiteral("\r\n").repeated(lines) << IoSystem::TooManyLines;
+    QTest::newRow("one line more, CR ends") << QString(lines, u'\r') << IoSystem::TooManyLines;
+    QTest::newRow("longest line") << QString("a\n" + longest + "\nb") << IoSystem::WithinLimits;
+    QTest::newRow("longest line between CR ends") << QString("a\r" + longest + "\r\nb") << IoSystem::WithinLimits;
+    QTest::newRow("one character more") << QString("a\n" + longest + "x") << IoSystem::TooLongALine;
+    QTest::newRow("one character more between CR ends") << QString("a\r" + longest + "x\rb") << IoSystem::TooLongALine;
+}
+
+void IoSystemTest::limitsAtTheirBoundaries()
+{
+    QFETCH(QString, text);
+    QFETCH(IoSystem::TextLimit, limit);
+    QCOMPARE(IoSystem::textLimit(text), limit);
+}
+
+void IoSystemTest::tooManyLinesAreRefusedBeforeReading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const qsizetype over = IoSystem::MaxLineCount + 1;
+    QTest::newRow("empty lines") << QByteArray(over, '\n');
+    QTest::newRow("last line without an end") << QByteArray("x\n").repeated(over - 1) + "x";
+    QTest::newRow("CR ends") << QByteArray(over, '\r');
+    QTest::newRow("CR LF ends") << QByteArray("\r\n").repeated(over);
+    QTest::newRow("UTF-16 with mark") << QByteArray("\xff\xfe") + QByteArray("\n\0", 2).repeated(over);
+}
+
+void IoSystemTest::tooManyLinesAreRefusedBeforeReading()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = file("lines.txt", bytes);
+    page->setTextContents(QStringLiteral("before.txt"), QStringLiteral("kept"), QString());
+    PromptRecorder prompts;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!page->loadFile(path));
+    // No document was built: building one of that many lines takes many seconds.
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(prompts.count(), 1);
+    QCOMPARE(prompts.last().title, QStringLiteral("I/O Error 0x00608004"));
+    QCOMPARE(prompts.last().text, QStringLiteral("Can't open file %1\nThe file has more than %L2 lines, too many to be shown.")
+                                      .arg(path)
+                                      .arg(qlonglong(IoSystem::MaxLineCount)));
+    QCOMPARE(page->document()->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(page->fileName(), QStringLiteral("before.txt"));
+}
+
+void IoSystemTest::saveKeepsToWhatTheReaderOpens()
+{
+    const QString path = file("wide.txt", "old contents");
+    QVERIFY(page->loadFile(path));
+    page->document()->setPlainText("first\n" + QString(IoSystem::MaxLineLength, u'x') + "\nlast");
+    PromptRecorder prompts;
+    QVERIFY(page->save(QString(), false));
+    QCOMPARE(prompts.count(), 0);
+    const QByteArray written = readBytes(path);
+    Page reloaded(nullptr);
+    QVERIFY(reloaded.loadFile(path));
+    QCOMPARE(reloaded.document()->toPlainText(), page->document()->toPlainText());
+
+    // One character more, and the file would not open again: nothing is written.
+    QTextCursor cursor(page->document()->findBlockByNumber(1));
+    cursor.insertText(QStringLiteral("y"));
+    QVERIFY(!page->save(QString(), false));
+    QCOMPARE(prompts.requests.at(0).title, QString("I/O Error"));
+    const QString reason = QStringLiteral("A line of the document is longer than %L1 characters: the file could not be "
+                                          "opened again.")
+                               .arg(qlonglong(IoSystem::MaxLineLength));
+    QCOMPARE(prompts.requests.at(0).text, QStringLiteral("Cannot save file %1.\n%2").arg(path, reason));
+    QCOMPARE(readBytes(path), written);
+    QVERIFY(page->isModified());
 }
 
 void IoSystemTest::missingFileGivesItsMessageAndLeavesThePage()
@@ -425,7 +695,7 @@ void IoSystemTest::failedWriteLeavesTheOldFileWhole()
     QCOMPARE(readBytes(path), old);
     QCOMPARE(prompts.requests.at(0).title, QString("I/O Error"));
     QVERIFY(prompts.requests.at(0).text.startsWith(QString("Cannot save file %1.\nError code: ").arg(path)));
-    QVERIFY(prompts.asked("I/O Warning", "Can't save file " + path));
+    QCOMPARE(prompts.count(), 1);
     QVERIFY(page->isModified());
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(env->root()).entryList({ "keep.txt*" }, QDir::Files | QDir::Hidden), QStringList { "keep.txt" });
@@ -439,7 +709,7 @@ void IoSystemTest::saveIntoAMissingFolderReportsTheError()
     QVERIFY(!IoSystem::instance()->saveFile(page.get(), target));
     QCOMPARE(prompts.count(), 1);
     QCOMPARE(prompts.last().title, QString("I/O Error"));
-    QVERIFY(QRegularExpression(QRegularExpression::escape(QString("Cannot save file %1.\nError code: ").arg(target)) + "\\d+$")
+    QVERIFY(QRegularExpression(QRegularExpression::escape(QString("Cannot save file %1.\nError code: ").arg(target)) + "\\d+\n")
                 .match(prompts.last().text).hasMatch());
     QVERIFY(trace().find(" cannot save txt file") != std::string::npos);
 }

@@ -104,7 +104,8 @@ void PageTest::savingAnAnnotatedPageAsks_data()
     QTest::addColumn<bool>("modified");
 
     QTest::newRow("Cancel writes nothing") << int(QMessageBox::Cancel) << false << "old" << true;
-    QTest::newRow("No writes plain text") << int(QMessageBox::No) << true << "new text" << false;
+    // The text is written, but the annotations are in no file: the page stays modified.
+    QTest::newRow("No writes plain text") << int(QMessageBox::No) << true << "new text" << true;
     // Yes writes notes.znl and leaves notes.txt as it was.
     QTest::newRow("Yes goes to the ZNL file") << int(QMessageBox::Yes) << true << "old" << false;
 }
@@ -137,7 +138,13 @@ void PageTest::savingAnAnnotatedPageAsks()
     if (answer == QMessageBox::No) {
         QCOMPARE(prompts.count(), 1);
         QCOMPARE(page->fileName(), path);
-        QCOMPARE(window->windowTitle(), QString("Quibbet 7 [%1]").arg(path));
+        QCOMPARE(window->windowTitle(), QString("Quibbet 7 [%1]*").arg(path));
+        // Saving again asks again; Yes stores the annotations and the page is saved at last.
+        prompts.answer(QMessageBox::Yes);
+        QVERIFY(page->save(QString(), false));
+        QCOMPARE(prompts.count(), 2);
+        QCOMPARE(prompts.last().text, prompts.requests.at(0).text);
+        QVERIFY(!page->isModified());
     }
     if (answer == QMessageBox::Yes) {
         QCOMPARE(prompts.count(), 1);
@@ -171,8 +178,7 @@ void PageTest::znlNameOfAnAnnotatedPage()
     prompts.answer(QMessageBox::No);
     QVERIFY(!page->save(QString(), false));
     QCOMPARE(prompts.count(), 2);
-    QCOMPARE(prompts.requests.at(1).text,
-             QString("File %1 already exists.\nDo you want to replace it?").arg(env->path(target)));
+    QCOMPARE(prompts.requests.at(1).text, QString("%1 already exists.\nDo you want to replace it?").arg(target));
 }
 
 void PageTest::anotherZnlFileIsNotReplacedUnasked()

@@ -117,6 +117,7 @@ private slots:
     void lineNumbersLeftOutComeBack();
     void imageSlices_data();
     void imageSlices();
+    void missingPictureOfAHugeDocumentPrintsFewSheets();
     void printerThatCannotOpenChangesNothing();
 
 private:
@@ -379,6 +380,27 @@ void PagePrintTest::imageSlices()
     // 1:1 scale: the picture fills the first sheet to its right edge.
     const QColor edge = first.pixelColor(first.width() - 3, 20);
     QVERIFY2(edge.red() < 10 && qAbs(edge.green() - 128) < 10 && edge.blue() < 10, qPrintable(edge.name()));
+}
+
+void PagePrintTest::missingPictureOfAHugeDocumentPrintsFewSheets()
+{
+    // A document of a few bytes whose picture is gone and whose page claims 1e8 by 1e8 units
+    // prints no more than the largest picture the program opens would.
+    QSettings().setValue(QStringLiteral("Printing/PrintHeader"), false);
+    env->writeFile(QStringLiteral("huge.znl"),
+                   "<!DOCTYPE Folion_2008>\n<Folion-xml folion_type=\"v12042008\" width=\"1e8\" height=\"1e8\" "
+                   "file_type=\"png\">\n<img_contents img_file_link=\"gone.png\"/>\n</Folion-xml>\n");
+    PromptRecorder prompts;
+    QVERIFY(page->loadFile(env->path(QStringLiteral("huge.znl"))));
+    const qreal height = page->sceneRect().height();
+    QVERIFY2(height * page->sceneRect().width() <= Page::largestPictureArea() * (1 + 1e-9), qPrintable(QString::number(height)));
+
+    const QString path = printed(QStringLiteral("huge.pdf"));
+    QVERIFY(printTo(path));
+    std::unique_ptr<Poppler::Document> pdf = openPdf(path);
+    QVERIFY(pdf);
+    QCOMPARE(pdf->numPages(), int(std::ceil(height / sliceHeightOfImage())));
+    QVERIFY(pdf->numPages() <= 10);
 }
 
 void PagePrintTest::printerThatCannotOpenChangesNothing()

@@ -1,5 +1,6 @@
 // The page stack and the page view: opening from the command line, the ordered close
 // questions, save and save as, the empty look, the tab menu and the keys of a view.
+#include "annotations/rectangleann.h"
 #include "pages/documentitem.h"
 #include "pages/page.h"
 #include "pages/pagestack.h"
@@ -13,6 +14,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QCloseEvent>
 #include <QGraphicsTextItem>
 #include <QTabBar>
 #include <QTextBlock>
@@ -60,6 +63,9 @@ private slots:
     void newPageSaveAsksForAName();
     void saveAs_data();
     void saveAs();
+    void saveAsAsksBeforeReplacingTheSuffixedFile_data();
+    void saveAsAsksBeforeReplacingTheSuffixedFile();
+    void unsavedAnnotationsAreAskedAboutAgain();
     void readOnlyImageFormatGoesToSaveAs();
     void closingTheLastTabGreysTheStack();
     void tabMenuNeedsATab();
@@ -285,6 +291,102 @@ void PageStackTest::saveAs()
     } else if (!written.isEmpty()) {
         QCOMPARE(readBytes(env->path(written)), QByteArray("page text"));
     }
+}
+
+void PageStackTest::saveAsAsksBeforeReplacingTheSuffixedFile_data()
+{
+    QTest::addColumn<QString>("answer");    // the name the dialog gives
+    QTest::addColumn<int>("replace");       // the answer to the replace question (NoButton: not asked)
+    QTest::addColumn<bool>("result");
+    QTest::newRow("No keeps the other document") << "report" << int(QMessageBox::No) << false;
+    QTest::newRow("Yes replaces it") << "report" << int(QMessageBox::Yes) << true;
+    // The dialog itself has asked about a name with its own suffix.
+    QTest::newRow("a name with its suffix is not asked again") << "report.znl" << int(QMessageBox::NoButton) << true;
+}
+
+void PageStackTest::saveAsAsksBeforeReplacingTheSuffixedFile()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, replace);
+    QFETCH(bool, result);
+
+    window = env->makeMainWindow();
+    const QByteArray other = "<?xml version=\"1.0\"?><an annotated document with forty annotations/>";
+    const QString otherPath = file("report.znl", other);
+    Page* page = openInTab(file("source.txt", "page text"));
+    page->setModified(true);
+    PromptRecorder prompts;
+    prompts.answerFiles({ env->path(answer) });
+    if (replace != QMessageBox::NoButton)
+        prompts.answer(QMessageBox::StandardButton(replace));
+    QCOMPARE(stack()->savePageAs(-1), result);
+
+    if (replace == QMessageBox::NoButton) {
+        QCOMPARE(prompts.count(), 1);
+    } else {
+        QCOMPARE(prompts.count(), 2);
+        const PromptRequest question = prompts.last();
+        QCOMPARE(question.kind, PromptRequest::Warning);
+        QCOMPARE(question.parent, window.get());
+        QCOMPARE(question.title, QString("Save As File"));
+        QCOMPARE(question.text, QString("report.znl already exists.\nDo you want to replace it?"));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+    }
+    if (result) {
+        QVERIFY(readBytes(otherPath).contains("<![CDATA[page text]]>"));
+        QCOMPARE(page->fileName(), otherPath);
+        QVERIFY(!page->isModified());
+    } else {
+        QCOMPARE(readBytes(otherPath), other);
+        QCOMPARE(page->fileName(), env->path("source.txt"));
+        QVERIFY(page->isModified());
+    }
+}
+
+void PageStackTest::unsavedAnnotationsAreAskedAboutAgain()
+{
+    window = env->makeMainWindow();
+    const QString path = file("notes.txt", "old");
+    Page* page = openInTab(path);
+    page->document()->setPlainText(QStringLiteral("new text"));
+    auto* box = new RectangleAnn;
+    box->setRect(QRectF(10, 10, 40, 30));
+    page->addAnnotation(box);
+
+    // Save, and No to storing the annotations: the text is written, the annotations are not.
+    PromptRecorder prompts;
+    prompts.answer(QMessageBox::No);
+    QVERIFY(stack()->savePage(-1));
+    QCOMPARE(readBytes(path), QByteArray("new text"));
+    QVERIFY(!QFile::exists(env->path("notes.znl")));
+    QVERIFY(page->isModified());
+    QVERIFY(window->windowTitle().endsWith("*"));
+    QVERIFY(window->actionSave->isEnabled());
+
+    // Closing the tab asks; Cancel keeps it.
+    prompts.answer(QMessageBox::Cancel);
+    QVERIFY(!stack()->closeCurrentTab());
+    QCOMPARE(prompts.count(), 2);
+    QCOMPARE(prompts.last().text, QString("Document [%1] has been modified.\nDo you want to save changes?").arg(path));
+    QCOMPARE(stack()->count(), 1);
+
+    // Quitting asks too, and stays open on Cancel.
+    prompts.answer(QMessageBox::Cancel);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window.get(), &close);
+    QVERIFY(!close.isAccepted());
+    QCOMPARE(prompts.count(), 3);
+    QCOMPARE(prompts.last().text, QString("Document [%1] has been modified.\nDo you want to save changes?").arg(path));
+
+    // Save from the close question asks about the annotations again; Yes stores them.
+    prompts.answer(QMessageBox::Save);
+    prompts.answer(QMessageBox::Yes);
+    QVERIFY(stack()->closeCurrentTab());
+    QCOMPARE(prompts.count(), 5);
+    QVERIFY(prompts.last().text.contains("contains annotations"));
+    QVERIFY(readBytes(env->path("notes.znl")).contains("<![CDATA[new text]]>"));
+    QVERIFY(!page->isModified());
 }
 
 void PageStackTest::readOnlyImageFormatGoesToSaveAs()

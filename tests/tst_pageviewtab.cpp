@@ -50,6 +50,8 @@ private slots:
 
     void nothingStored();
     void everyKeyIsReadBackByItsReader();
+    void unchangedFamilyIsStoredAsItWasRead_data();
+    void unchangedFamilyIsStoredAsItWasRead();
     void storedValuesShowAsTheReadersTakeThem_data();
     void storedValuesShowAsTheReadersTakeThem();
     void currentPageFontBoxes();
@@ -170,6 +172,40 @@ void PageViewTabTest::everyKeyIsReadBackByItsReader()
     QCOMPARE(again->textColorPicker()->currentColor(), QColor("#123456"));
     QCOMPARE(again->backgroundColorPicker()->currentColor(), QColor(Qt::yellow));
     QVERIFY(!again->findChild<QCheckBox*>("showLinesNumCheckBox")->isChecked());
+}
+
+void PageViewTabTest::unchangedFamilyIsStoredAsItWasRead_data()
+{
+    QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+    QTest::addColumn<QString>("storedAgain");
+    QTest::newRow("nothing stored: the name new pages ask for") << QVariant() << "Courier";
+    QTest::newRow("a family the box shows a stand-in for") << QVariant("Courier") << "Courier";
+    QTest::newRow("a family the system lacks") << QVariant("No Such Family Seven") << "No Such Family Seven";
+    const QString installed = QFontDatabase::families().value(0);
+    QTest::newRow("an installed family") << QVariant(installed) << installed;
+}
+
+void PageViewTabTest::unchangedFamilyIsStoredAsItWasRead()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, storedAgain);
+    if (stored.isValid())
+        QSettings().setValue("PageView/DefaultFontFamily", stored);
+    // The box shows whatever the system matches the name to; OK without a change keeps the name.
+    load();
+    save();
+    QCOMPARE(QSettings().value("PageView/DefaultFontFamily").toString(), storedAgain);
+    load();
+    save();
+    QCOMPARE(QSettings().value("PageView/DefaultFontFamily").toString(), storedAgain);
+
+    // A family chosen in the box is stored by its own name.
+    auto* family = child<QFontComboBox>("fontFamilyComboBox");
+    const QString chosen = otherFamily(family);
+    QVERIFY(!chosen.isEmpty());
+    family->setCurrentFont(QFont(chosen));
+    save();
+    QCOMPARE(QSettings().value("PageView/DefaultFontFamily").toString(), family->currentFont().family());
 }
 
 void PageViewTabTest::storedValuesShowAsTheReadersTakeThem_data()

@@ -78,6 +78,8 @@ private slots:
     void exportNameAndFormat_data();
     void exportNameAndFormat();
     void cancelledExportWritesNothing();
+    void exportAsksBeforeReplacingTheSuffixedFile_data();
+    void exportAsksBeforeReplacingTheSuffixedFile();
     void failedExportIsReported_data();
     void failedExportIsReported();
     void printDialogDecides();
@@ -88,6 +90,7 @@ private slots:
     void attachedCopy_data();
     void attachedCopy();
     void noClientGivesTheWarning();
+    void clientThatCannotStartIsNamed();
     void detectedClientIsStoredAndKept();
     void desktopFileCodesAndBadIds();
 
@@ -169,6 +172,44 @@ void PrintCommandsTest::cancelledExportWritesNothing()
     QCOMPARE(recorder->count(), 1);
     QCOMPARE(QDir(env->root()).entryList({ QStringLiteral("*.pdf"), QStringLiteral("*.ps") }, QDir::Files),
              QStringList());
+}
+
+void PrintCommandsTest::exportAsksBeforeReplacingTheSuffixedFile_data()
+{
+    QTest::addColumn<bool>("pdfSetting");
+    QTest::addColumn<int>("replace");
+    QTest::newRow("pdf, No") << true << int(QMessageBox::No);
+    QTest::newRow("pdf, Yes") << true << int(QMessageBox::Yes);
+    QTest::newRow("ps, No") << false << int(QMessageBox::No);
+    QTest::newRow("ps, Yes") << false << int(QMessageBox::Yes);
+}
+
+void PrintCommandsTest::exportAsksBeforeReplacingTheSuffixedFile()
+{
+    QFETCH(bool, pdfSetting);
+    QFETCH(int, replace);
+    QSettings().setValue(QStringLiteral("Other/ExportToPdfFile"), pdfSetting);
+    openText(QStringLiteral("a.txt"), QStringLiteral("text"));
+    const QString suffix = pdfSetting ? QStringLiteral("pdf") : QStringLiteral("ps");
+    const QByteArray old = "an older export that must not go unasked";
+    env->writeFile(QStringLiteral("doc.") + suffix, old);
+
+    recorder->answerFiles({ env->path(QStringLiteral("doc")) });
+    recorder->answer(QMessageBox::StandardButton(replace));
+    window->exportToPdf();
+    QCOMPARE(recorder->count(), 2);
+    const PromptRequest question = recorder->last();
+    QCOMPARE(question.kind, PromptRequest::Warning);
+    QCOMPARE(question.parent, window.get());
+    QCOMPARE(question.title, pdfSetting ? QStringLiteral("Export to PDF") : QStringLiteral("Export to PS"));
+    QCOMPARE(question.text, QStringLiteral("doc.%1 already exists.\nDo you want to replace it?").arg(suffix));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    const QByteArray now = head(env->path(QStringLiteral("doc.") + suffix), 1 << 20);
+    if (replace == QMessageBox::No)
+        QCOMPARE(now, old);
+    else
+        QVERIFY(now.startsWith(pdfSetting ? "%PDF" : "%!PS"));
 }
 
 void PrintCommandsTest::failedExportIsReported_data()
@@ -339,6 +380,20 @@ void PrintCommandsTest::noClientGivesTheWarning()
                             "          Please, setup path using: Settings -> E-mail"));
     QCOMPARE(QSettings().value(QStringLiteral("General/EmailClient"), QStringLiteral("(empty)")).toString(),
              QStringLiteral("(empty)"));
+}
+
+void PrintCommandsTest::clientThatCannotStartIsNamed()
+{
+    // The program is really started, and fails to start.
+    EmailClient::setLauncher(nullptr);
+    QSettings().setValue(QStringLiteral("General/EmailClient"), QStringLiteral("/nonexistent/mailer"));
+    window->sendFileViaEmail(QString());
+    QCOMPARE(recorder->count(), 1);
+    QCOMPARE(recorder->last().kind, PromptRequest::Warning);
+    QCOMPARE(recorder->last().parent, window.get());
+    QCOMPARE(recorder->last().title, QStringLiteral("Warning"));
+    QCOMPARE(recorder->last().text, QStringLiteral("The e-mail client /nonexistent/mailer could not be started.\n"
+                                                   "Please, check its path in: Settings -> E-mail"));
 }
 
 void PrintCommandsTest::detectedClientIsStoredAndKept()

@@ -74,6 +74,8 @@ private slots:
     void clipboardMessageUntilSuppressed();
     void fileOutputs_data();
     void fileOutputs();
+    void nameWithoutSuffixBecomesAPng_data();
+    void nameWithoutSuffixBecomesAPng();
     void cancelledDialogWritesNothing();
     void unwritableFileIsReported();
     void emailAttachment_data();
@@ -319,6 +321,49 @@ void ScreenShotToolTest::fileOutputs()
     QVERIFY(head(path, start.size()) == start);
     if (!start.startsWith('%'))
         QCOMPARE(QImage(path).size(), QSize(120, 30));
+    QCOMPARE(f->window->currentTool(), f->window->tool(Tavrin::customPen));
+}
+
+void ScreenShotToolTest::nameWithoutSuffixBecomesAPng_data()
+{
+    QTest::addColumn<bool>("exists");  // shot.png is there already
+    QTest::addColumn<int>("replace");  // the answer to the replace question
+    QTest::newRow("new file") << false << int(QMessageBox::NoButton);
+    QTest::newRow("existing file, No") << true << int(QMessageBox::No);
+    QTest::newRow("existing file, Yes") << true << int(QMessageBox::Yes);
+}
+
+void ScreenShotToolTest::nameWithoutSuffixBecomesAPng()
+{
+    QFETCH(bool, exists);
+    QFETCH(int, replace);
+    setOutputs(false, true, false);
+    const QString png = f->env->path("shot.png");
+    const QByteArray old = "an older picture";
+    if (exists)
+        f->env->writeFile("shot.png", old);
+    recorder->answerFiles({ f->env->path("shot") });
+    if (exists)
+        recorder->answer(QMessageBox::StandardButton(replace));
+    choose();
+    snap(QPointF(20, 0), QPointF(144, 34));
+
+    QVERIFY(!QFile::exists(f->env->path("shot")));
+    if (exists) {
+        QCOMPARE(recorder->count(), 2);
+        QCOMPARE(recorder->last().kind, PromptRequest::Warning);
+        QCOMPARE(recorder->last().title, QStringLiteral("Save As File"));
+        QCOMPARE(recorder->last().text, QStringLiteral("shot.png already exists.\nDo you want to replace it?"));
+        QCOMPARE(recorder->last().buttons, QMessageBox::Yes | QMessageBox::No);
+    } else {
+        QCOMPARE(recorder->count(), 1);
+    }
+    if (replace == QMessageBox::No) {
+        QCOMPARE(head(png, 100), old);
+    } else {
+        QCOMPARE(head(png, 4), QByteArray("\x89PNG"));
+        QCOMPARE(QImage(png).size(), QSize(120, 30));
+    }
     QCOMPARE(f->window->currentTool(), f->window->tool(Tavrin::customPen));
 }
 

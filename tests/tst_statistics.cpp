@@ -380,11 +380,23 @@ void StatisticsTest::exportWritesAPdf()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QVERIFY(file.size() > 1000);
+    file.close();
+
+    // The same name again: the file the suffix makes exists, so replacing it is asked, and No
+    // leaves it as it was.
+    env->writeFile("report.pdf", "an older export");
+    prompts.answerFiles({ env->path("report") });
+    prompts.answer(QMessageBox::No);
+    dialog.exportStat();
+    QCOMPARE(prompts.count(), 3);
+    QCOMPARE(prompts.last().title, QString("Export to PDF"));
+    QCOMPARE(prompts.last().text, QString("report.pdf already exists.\nDo you want to replace it?"));
+    QCOMPARE(env->readFile("report.pdf"), QString("an older export"));
 
     // A cancelled dialog writes nothing.
     prompts.answerFiles({});
     dialog.exportStat();
-    QCOMPARE(prompts.count(), 2);
+    QCOMPARE(prompts.count(), 4);
 }
 
 void StatisticsTest::exportFailureIsReported()

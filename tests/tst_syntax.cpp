@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextBlock>
@@ -39,6 +40,67 @@ QByteArray definition(const QByteArray& elements)
     return "<?xml version=\"1.0\"?>\n<syntax type=\"syntaxfile\" version=\"1.0\">\n" + elements + "</syntax>\n";
 }
 
+// The format of every character of a line after the rules and block comments, searched the
+// plain way: each rule's QRegExp from 0 and again after each match, then the block comments.
+QVector<QTextCharFormat> plainColours(const SyntaxHighlight& highlighter, const QString& text, int previousState,
+                                      int* state)
+{
+    *state = -1;
+    QVector<QTextCharFormat> formats(text.size());
+    const auto apply = [&](int start, int length, const QTextCharFormat& format) {
+        for (int i = start; i < qMin(int(text.size()), start + length); ++i)
+            formats[i] = format;
+    };
+    for (const SyntaxHighlight::Rule& rule : highlighter.rules()) {
+        int index = rule.pattern.indexIn(text, 0);
+        while (index >= 0) {
+            const int length = rule.pattern.matchedLength();
+            apply(index, length, rule.format);
+            const int from = length > 0 ? index + length : index + 1;
+            if (from > text.size())
+                break;
+            index = rule.pattern.indexIn(text, from);
+        }
+    }
+    if (!highlighter.hasBlockComments())
+        return formats;
+    const QRegExp start = highlighter.commentStart();
+    const QRegExp end = highlighter.commentEnd();
+    *state = 0;
+    int at = previousState == 1 ? 0 : start.indexIn(text, 0);
+    while (at >= 0) {
+        const int endIndex = end.indexIn(text, at);
+        if (endIndex < 0)
+            *state = 1;
+        const int length = endIndex < 0 ? int(text.size()) - at : endIndex - at + end.matchedLength();
+        apply(at, length, highlighter.definition()->commentFormat);
+        const int from = length > 0 ? at + length : at + 1;
+        if (from > text.size())
+            break;
+        at = start.indexIn(text, from);
+    }
+    return formats;
+}
+
+QVector<QTextCharFormat> lineColours(const SyntaxHighlight& highlighter, const QString& text, int previousState)
+{
+    QVector<QTextCharFormat> formats(text.size());
+    for (const QTextLayout::FormatRange& range : highlighter.colourLine(text, previousState)) {
+        for (int i = range.start; i < range.start + range.length; ++i)
+            formats[i] = range.format;
+    }
+    return formats;
+}
+
+QString repeated(const QString& piece, int size)
+{
+    QString text;
+    while (text.size() < size)
+        text += piece;
+    text.truncate(size);
+    return text;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Range>)
@@ -66,6 +128,8 @@ private slots:
     void pageAttachesTheHighlighter();
     void rulesDoNotPileUp();
     void shippedDefinitionsLoad();
+    void longLinesOfShippedDefinitions_data();
+    void longLinesOfShippedDefinitions();
 
 private:
     QString writeSyntax(const QString& name, const QByteArray& bytes)
@@ -440,6 +504,53 @@ void SyntaxTest::shippedDefinitionsLoad()
             QVERIFY2(rule.pattern.isValid(), qPrintable(name + ": " + rule.pattern.pattern()));
     }
     QCOMPARE(prompts.count(), 0);
+}
+
+void SyntaxTest::longLinesOfShippedDefinitions_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("piece");
+    QTest::newRow("cpp: quote and backslash") << "cpp" << "\"\\";
+    QTest::newRow("cpp: apostrophe and backslash") << "cpp" << "'\\";
+    QTest::newRow("cpp: open comments") << "cpp" << "/* \"\\";
+    QTest::newRow("cpp: code") << "cpp" << "int v = f(\"s\\\"\", 'c'); /* c */ std::string QString // x\t";
+    QTest::newRow("py: quote and backslash") << "py" << "\"\\";
+    QTest::newRow("java: quote and backslash") << "java" << "\"\\";
+    QTest::newRow("xml: dotted names") << "xml" << "a.";
+    QTest::newRow("xml: markup") << "xml" << "<a b=\"c\">&amp;<!-- x -->";
+}
+
+// A long line made of a piece where many starts of a pattern fail only at the end of the line:
+// its colours are those of the plain search, and a line of 100,000 characters is shown at once.
+void SyntaxTest::longLinesOfShippedDefinitions()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, piece);
+    const QString name = suffix + QStringLiteral(".xml");
+    QVERIFY(QFile::copy(QStringLiteral(QUIBBET_SOURCE_DIR "/resources/syntax/") + name, env->path("sys/sysr/sn/" + name)));
+    SyntaxHighlight highlighter(nullptr);
+    QVERIFY(highlighter.loadRules(name));
+    const QString line = repeated(piece, 2001);
+    for (int previousState : { 0, 1 }) {
+        int state = 0;
+        const QVector<QTextCharFormat> expected = plainColours(highlighter, line, previousState, &state);
+        const QVector<QTextCharFormat> actual = lineColours(highlighter, line, previousState);
+        for (int i = 0; i < line.size(); ++i)
+            QVERIFY2(actual.at(i) == expected.at(i), qPrintable(QStringLiteral("character %1").arg(i)));
+        QCOMPARE(highlighter.stateAfter(line, previousState), state);
+    }
+
+    auto window = env->makeMainWindow();
+    Page page(window.get());
+    const QString longLine = repeated(piece, 100000);
+    page.setTextContents(env->path("long." + suffix), longLine, QString());
+    QVERIFY(page.syntaxHighlighter());
+    QElapsedTimer timer;
+    timer.start();
+    paintLines(page, 0, 0);
+    // A guard against a freeze only: such a line took minutes before.
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(page.document()->firstBlock().layout()->formats().isEmpty(), highlighter.colourLine(longLine, 0).isEmpty());
 }
 
 QUIBBET_TEST_MAIN(SyntaxTest)

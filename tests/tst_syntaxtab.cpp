@@ -13,7 +13,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +26,8 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <functional>
 
 namespace {
 
@@ -56,6 +61,95 @@ const QString hostileMessage = QStringLiteral(
     "\"%1\" cannot be used as a file extension. It becomes the name of a syntax file, so it must not be empty or "
     "too long and must not contain \"/\", \"\\\", \"..\", control characters or any of < > : \" | ? *");
 
+// Answers the font dialog with a font made from the one it was offered, any question with the
+// given button and any other message with OK, and records what was asked.
+class FontResponder
+{
+public:
+    explicit FontResponder(std::function<QFont(const QFont&)> choose,
+                           QMessageBox::StandardButton questionAnswer = QMessageBox::No)
+    {
+        Prompt::setResponder([this, choose, questionAnswer](const PromptRequest& request) {
+            requests.append(request);
+            PromptAnswer answer;
+            if (request.kind == PromptRequest::FontChoice) {
+                answer.accepted = true;
+                answer.font = choose(request.font);
+            } else {
+                answer.button = request.kind == PromptRequest::Question ? questionAnswer : QMessageBox::Ok;
+            }
+            return answer;
+        });
+    }
+    ~FontResponder() { Prompt::clearResponder(); }
+
+    QList<PromptRequest> requests;
+};
+
+// What the user does in the font dialog, starting from the font it opens with.
+enum FontChange {
+    NothingChanged,          // OK at once, as the prompt layer answers it
+    NothingChangedInDialog,  // OK at once in the toolkit's own dialog, opened on the offered font
+    WeightOnly,              // the other weight of the same family
+    OtherFamily,             // another family, same weight
+    OtherFamilyOtherWeight,  // another family, whose answer has the other weight
+    Italic,
+    LargerSize,
+    Underlined,
+    MediumWeight,   // between normal and bold
+    DemiBoldWeight, // nearer bold, but not bold
+    BlackWeight,    // beyond bold
+};
+
+QFont changedFont(const QFont& offered, int change)
+{
+    QFont font = offered;
+    const bool bold = offered.weight() >= QFont::Bold;
+    switch (change) {
+    case NothingChanged:
+        break;
+    case NothingChangedInDialog: {
+        QFontDialog dialog;
+        dialog.setCurrentFont(offered);
+        font = dialog.currentFont();
+        break;
+    }
+    case WeightOnly:
+        font.setWeight(bold ? QFont::Normal : QFont::Bold);
+        break;
+    case OtherFamily:
+    case OtherFamilyOtherWeight:
+        for (const QString& family : QFontDatabase::families()) {
+            if (!family.startsWith(QFontInfo(offered).family())) {
+                font.setFamily(family);
+                break;
+            }
+        }
+        if (change == OtherFamilyOtherWeight)
+            font.setWeight(bold ? QFont::Normal : QFont::Bold);
+        break;
+    case Italic:
+        font.setItalic(true);
+        break;
+    case LargerSize:
+        font.setPointSize(offered.pointSize() + 4);
+        break;
+    case Underlined:
+        font.setUnderline(true);
+        break;
+    case MediumWeight:
+        font.setWeight(QFont::Medium);
+        break;
+    case DemiBoldWeight:
+        font.setWeight(QFont::DemiBold);
+        break;
+    case BlackWeight:
+        font.setWeight(QFont::Black);
+        break;
+    }
+    return font;
+}
+
 } // namespace
 
 class SyntaxTabTest : public QObject
@@ -80,6 +174,9 @@ private slots:
     void currentPageTakesTheEditAfterOk();
     void hostileExtensionsAreRefused_data();
     void hostileExtensionsAreRefused();
+    void nothingTypedRegistersNothingSilently();
+    void fontButtonKeepsWhatTheFileCanKeep_data();
+    void fontButtonKeepsWhatTheFileCanKeep();
     void extensionsDifferingInCaseAreDistinct();
     void leadingDotIsDropped();
     void cancelledEditsAreDroppedAndUntouchedFilesStay();
@@ -221,8 +318,11 @@ void SyntaxTabTest::editedRuleReachesPagesOpenedAfterwards()
     addPatterns(prompts, { "\\bfrob\\b", "\\bnit\\b" });
     pickColor(prompts, QColor("#aa00cc"));
     QCOMPARE(prompts.last().color, QColor(Qt::red)); // the colour dialog starts at the group's colour
+    // Bold in another family and size: only the weight can be kept, which the user confirms.
     prompts.answerFont(QFont(QApplication::font().family(), 12, QFont::Bold));
+    prompts.answer(QMessageBox::Yes);
     child<QToolButton>("fontToolButton")->click();
+    QCOMPARE(prompts.last().kind, PromptRequest::Question);
     elements()->setCurrentRow(3); // "Text" is the definition's Quotation group
     addPatterns(prompts, { "'[^']*'" });
     prompts.answerColor(QColor("#ffffcc"));
@@ -286,7 +386,6 @@ void SyntaxTabTest::currentPageTakesTheEditAfterOk()
 void SyntaxTabTest::hostileExtensionsAreRefused_data()
 {
     QTest::addColumn<QString>("extension");
-    QTest::newRow("empty") << "";
     QTest::newRow("blanks") << "   ";
     QTest::newRow("dot dot") << "..";
     QTest::newRow("dot") << ".";
@@ -333,6 +432,133 @@ void SyntaxTabTest::hostileExtensionsAreRefused()
     addExtension(prompts, "tar.gz");
     QCOMPARE(extensions()->count(), 1);
     QVERIFY(tab->patternsFor(0, 0)); // a dot inside the name no longer hides the definition
+}
+
+void SyntaxTabTest::nothingTypedRegistersNothingSilently()
+{
+    PromptRecorder prompts;
+    load();
+    // OK with an empty text, then Cancel: only the two questions for the name are asked.
+    addExtension(prompts, QString());
+    prompts.answerCancel();
+    child<QPushButton>("newButton")->click();
+    QCOMPARE(prompts.count(), 2);
+    for (const PromptRequest& request : prompts.requests) {
+        QCOMPARE(request.kind, PromptRequest::TextInput);
+        QCOMPARE(request.title, QStringLiteral("Register extension"));
+        QCOMPARE(request.text, QStringLiteral("New file extension: "));
+        QCOMPARE(request.textValue, QString());
+    }
+    QCOMPARE(extensions()->count(), 0);
+    QVERIFY(tab->definitions().isEmpty());
+    save();
+    QCOMPARE(entries(syntaxPath(QString())), QStringList());
+}
+
+void SyntaxTabTest::fontButtonKeepsWhatTheFileCanKeep_data()
+{
+    QTest::addColumn<int>("row");    // of the element list: 0 Keywords (bold in c.xml), 2 Comments
+    QTest::addColumn<int>("change"); // FontChange
+    QTest::addColumn<int>("answer"); // to the question whether to take the weight
+    QTest::addColumn<int>("asked");  // the message after the font dialog, -1 for none
+    QTest::addColumn<bool>("bold");  // the element afterwards
+    const int none = -1;
+    const int info = PromptRequest::Information;
+    const int question = PromptRequest::Question;
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    QTest::newRow("bold, OK at once") << 0 << int(NothingChanged) << no << none << true;
+    QTest::newRow("bold, OK at once in the toolkit's dialog") << 0 << int(NothingChangedInDialog) << no << none << true;
+    QTest::newRow("normal, OK at once in the toolkit's dialog")
+        << 2 << int(NothingChangedInDialog) << no << none << false;
+    QTest::newRow("bold made normal") << 0 << int(WeightOnly) << no << none << false;
+    QTest::newRow("normal made bold") << 2 << int(WeightOnly) << no << none << true;
+    QTest::newRow("another family") << 0 << int(OtherFamily) << no << info << true;
+    QTest::newRow("another family answering normal, kept bold") << 0 << int(OtherFamilyOtherWeight) << no << question
+                                                                << true;
+    QTest::newRow("another family answering normal, taken") << 0 << int(OtherFamilyOtherWeight) << yes << question
+                                                            << false;
+    QTest::newRow("another family answering bold, taken") << 2 << int(OtherFamilyOtherWeight) << yes << question
+                                                          << true;
+    QTest::newRow("italic") << 0 << int(Italic) << no << info << true;
+    QTest::newRow("larger") << 2 << int(LargerSize) << no << info << false;
+    QTest::newRow("underlined") << 0 << int(Underlined) << no << info << true;
+    QTest::newRow("normal made medium") << 2 << int(MediumWeight) << no << info << false;
+    QTest::newRow("bold made semi-bold, kept bold") << 0 << int(DemiBoldWeight) << no << question << true;
+    QTest::newRow("bold made semi-bold, taken as normal") << 0 << int(DemiBoldWeight) << yes << question << false;
+    QTest::newRow("normal made black, taken as bold") << 2 << int(BlackWeight) << yes << question << true;
+}
+
+void SyntaxTabTest::fontButtonKeepsWhatTheFileCanKeep()
+{
+    QFETCH(int, row);
+    QFETCH(int, change);
+    QFETCH(int, answer);
+    QFETCH(int, asked);
+    QFETCH(bool, bold);
+    QFile shipped(QStringLiteral(QUIBBET_SOURCE_DIR "/resources/syntax/c.xml"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray original = shipped.readAll();
+    env->writeFile("sys/sysr/sn/c.xml", original);
+    load();
+    QCOMPARE(extensions()->currentText(), QStringLiteral("c"));
+    elements()->setCurrentRow(row);
+    const bool wasBold = row == 0;
+    QCOMPARE(tab->formatFor(0, row)->fontWeight() >= QFont::Bold, wasBold);
+    if (change == NothingChangedInDialog && wasBold) {
+        bool anyBold = false;
+        for (const QString& family : QFontDatabase::families()) {
+            for (const QString& style : QFontDatabase::styles(family))
+                anyBold = anyBold || QFontDatabase::weight(family, style) == QFont::Bold;
+        }
+        if (!anyBold)
+            QSKIP("no font on this machine has a bold style for the dialog to open on");
+    }
+
+    FontResponder prompts([change](const QFont& offered) { return changedFont(offered, change); },
+                          QMessageBox::StandardButton(answer));
+    child<QToolButton>("fontToolButton")->click();
+
+    // The dialog opens with the element's weight, upright, on a family it lists.
+    QVERIFY(!prompts.requests.isEmpty());
+    const QFont offered = prompts.requests.first().font;
+    QCOMPARE(prompts.requests.first().kind, PromptRequest::FontChoice);
+    QCOMPARE(offered.weight(), wasBold ? QFont::Bold : QFont::Normal);
+    QCOMPARE(offered.style(), QFont::StyleNormal);
+    QVERIFY2(QFontDatabase::families().contains(offered.family()), qPrintable(offered.family()));
+    const bool otherFamily = change == OtherFamily || change == OtherFamilyOtherWeight;
+    if (otherFamily && changedFont(offered, change).family() == offered.family())
+        QSKIP("this machine has no second font family");
+
+    QCOMPARE(prompts.requests.size(), asked < 0 ? 1 : 2);
+    if (asked >= 0) {
+        QCOMPARE(int(prompts.requests.last().kind), asked);
+        QCOMPARE(prompts.requests.last().title, QStringLiteral("Font"));
+        QVERIFY(prompts.requests.last().text.startsWith(QStringLiteral(
+            "A syntax file keeps only whether an element is bold or normal. The family, size, slant and effects of "
+            "the font you chose, and a weight other than these two, are not kept.")));
+        QVERIFY(prompts.requests.last().text.contains(elements()->item(row)->text()));
+    }
+    QCOMPARE(tab->formatFor(0, row)->fontWeight() >= QFont::Bold, bold);
+    QCOMPARE(tab->isModified(0), bold != wasBold);
+
+    save();
+    if (bold == wasBold) {
+        // Nothing the file keeps has changed: the definition stays byte for byte.
+        QCOMPARE(QByteArray(env->readFile("sys/sysr/sn/c.xml").toUtf8()), original);
+        return;
+    }
+    SyntaxFile before{ QString() };
+    QVERIFY(before.readFile(QStringLiteral(QUIBBET_SOURCE_DIR "/resources/syntax/c.xml")));
+    SyntaxFile after{ QString() };
+    QVERIFY(after.readFile(syntaxPath("c.xml")));
+    for (int group = 0; group < SyntaxFile::GroupCount; ++group) {
+        const auto g = SyntaxFile::Group(group);
+        QCOMPARE(after.patterns(g), before.patterns(g));
+        QCOMPARE(after.format(g).foreground(), before.format(g).foreground());
+        QCOMPARE(after.format(g).fontWeight() >= QFont::Bold,
+                 group == row ? bold : before.format(g).fontWeight() >= QFont::Bold);
+    }
 }
 
 void SyntaxTabTest::extensionsDifferingInCaseAreDistinct()
@@ -462,6 +688,16 @@ void SyntaxTabTest::elementButtonsWorkAfterALanguageSwitch()
         elements()->setCurrentRow(row);
         pickColor(prompts, colors[row]);
     }
+    // A font the definition cannot keep is told in Polish too.
+    elements()->setCurrentRow(0);
+    prompts.answerFont(QFont(QApplication::font().family(), 30));
+    child<QToolButton>("fontToolButton")->click();
+    QCOMPARE(prompts.last().kind, PromptRequest::Information);
+    QCOMPARE(prompts.last().title, QStringLiteral("Czcionka"));
+    QCOMPARE(prompts.last().text,
+             QString::fromUtf8("Plik składni przechowuje tylko to, czy element jest pogrubiony, czy zwykły. Rodzina, "
+                               "rozmiar, pochylenie i efekty wybranej czcionki ani grubość inna niż te dwie nie "
+                               "zostaną zachowane. „Keywords” pozostaje bez zmian."));
     QCoreApplication::removeTranslator(&polish);
     QCoreApplication::processEvents();
     const SyntaxFile* file = tab->definitions().first();

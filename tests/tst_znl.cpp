@@ -21,8 +21,14 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGraphicsView>
 #include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUndoStack>
 
@@ -35,6 +41,7 @@
 #include <limits>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -290,7 +297,13 @@ private slots:
     void imagePageKeepsItsLink();
     void relativeImageLinkStartsAtTheZnlFile_data();
     void relativeImageLinkStartsAtTheZnlFile();
+    void missingImageKeepsTheLinkForTheNextSave_data();
     void missingImageKeepsTheLinkForTheNextSave();
+    void missingImageSizeIsBoundedByTheLargestPicture_data();
+    void missingImageSizeIsBoundedByTheLargestPicture();
+    void fontFamiliesComeBackWhole_data();
+    void fontFamiliesComeBackWhole();
+    void listedFontFamiliesShowAsBefore();
     void stackingOrderIsKept();
     void textsSurviveSaveAndReload_data();
     void textsSurviveSaveAndReload();
@@ -304,6 +317,8 @@ private slots:
     void unreadableAndMalformedFiles_data();
     void unreadableAndMalformedFiles();
     void hostileFilesAreRefusedQuickly();
+    void pageTextAtTheReaderLimitsReadsBack_data();
+    void pageTextAtTheReaderLimitsReadsBack();
     void nestedAndUnknownElementsAreSkipped();
     void fileTypeNeverLeadsOutOfTheSyntaxFolder();
     void overlongStrokeIsCut();
@@ -534,26 +549,189 @@ void ZnlTest::imagePageKeepsItsLink()
     QCOMPARE(annotationsOf(*reloaded).size(), 1);
 }
 
+void ZnlTest::missingImageKeepsTheLinkForTheNextSave_data()
+{
+    QTest::addColumn<QString>("kind"); // what the link names
+    QTest::addColumn<QString>("title"); // of the one warning
+    QTest::newRow("missing file") << "missing" << "I/O Error";
+    QTest::newRow("folder") << "folder" << "I/O Error 0x00608004";
+    QTest::newRow("pipe") << "fifo" << "I/O Error 0x00608004";
+    QTest::newRow("device") << "device" << "I/O Error 0x00608004";
+}
+
 void ZnlTest::missingImageKeepsTheLinkForTheNextSave()
 {
-    const QString picture = env->path("gone.png");
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QString picture = env->path("gone.png");
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(env->root()).mkdir("gone.png"));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        picture = QStringLiteral("/dev/zero");
+        if (!QFileInfo(picture).exists())
+            QSKIP("no /dev/zero here");
+    }
     const QString path = file("gone.znl",
                               znlDocument("folion_type=\"v12042008\" width=\"300\" height=\"200\" file_type=\"png\"",
                                           QStringLiteral("<img_contents img_file_link=\"%1\"/>"
                                                          "<line x2=\"10\" y2=\"10\"/>").arg(picture))
                                   .toUtf8());
+    for (const QString& name : { path, env->path("copy.znl") }) {
+        PromptRecorder prompts;
+        QVERIFY(page->loadFile(name));
+        QCOMPARE(prompts.count(), 1); // one warning; reading went on
+        QCOMPARE(prompts.last().title, title);
+        QCOMPARE(annotationsOf(*page).size(), 1);
+        QCOMPARE(page->documentType(), int(ImageDocument));
+        QCOMPARE(page->imagePath(), picture);
+        QCOMPARE(page->sceneRect(), QRectF(0, 0, 300, 200));
+
+        // Saved again, the page is still the image page it was: link and size, no text.
+        const QString copy = env->path("copy.znl");
+        QVERIFY(IoSystem::instance()->saveZnlFile(page.get(), copy));
+        QDomDocument document;
+        QVERIFY(document.setContent(readBytes(copy)));
+        const QDomElement root = document.documentElement();
+        QCOMPARE(root.firstChildElement("img_contents").attribute("img_file_link"), picture);
+        QVERIFY(root.firstChildElement("text_contents").isNull());
+        QCOMPARE(root.attribute("width"), QString("300"));
+        QCOMPARE(root.attribute("height"), QString("200"));
+        page = std::make_unique<Page>(nullptr);
+    }
+}
+
+void ZnlTest::missingImageSizeIsBoundedByTheLargestPicture_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("kept");
+    // With the reader's default limit of 128 MB, 8192 x 4096 pixels are the most it opens.
+    const double largest = Page::largestPictureArea();
+    QTest::newRow("ordinary") << 300.0 << 200.0 << true;
+    QTest::newRow("wide panorama") << 60000.0 << 500.0 << true;
+    QTest::newRow("exactly the largest") << 8192.0 << largest / 8192.0 << true;
+    QTest::newRow("one row beyond the largest") << 8192.0 << largest / 8192.0 + 1 << false;
+    QTest::newRow("both sides at the coordinate limit") << 1e8 << 1e8 << false;
+    QTest::newRow("tall strip") << 10.0 << 1e8 << false;
+}
+
+void ZnlTest::missingImageSizeIsBoundedByTheLargestPicture()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(bool, kept);
+    // The largest picture the reader opens, at four bytes a pixel.
+    QCOMPARE(Page::largestPictureArea(), QImageReader::allocationLimit() * 1024.0 * 1024.0 / 4.0);
+
+    const QString root = QStringLiteral("folion_type=\"v12042008\" width=\"%1\" height=\"%2\" file_type=\"png\"")
+                             .arg(width, 0, 'g', 17)
+                             .arg(height, 0, 'g', 17);
+    const QString path = file("huge.znl", znlDocument(root, QStringLiteral("<img_contents img_file_link=\"%1\"/>")
+                                                                .arg(env->path("gone.png")))
+                                              .toUtf8());
     PromptRecorder prompts;
     QVERIFY(page->loadFile(path));
-    QCOMPARE(prompts.count(), 1); // the page's own warning; reading went on
-    QCOMPARE(annotationsOf(*page).size(), 1);
-    QCOMPARE(page->documentType(), int(ImageDocument));
-    QCOMPARE(page->sceneRect(), QRectF(0, 0, 300, 200));
+    const QRectF area = page->sceneRect();
+    if (kept) {
+        QCOMPARE(area, QRectF(0, 0, width, height));
+        return;
+    }
+    // Scaled down to the largest picture, in the same proportions.
+    QVERIFY2(area.width() * area.height() <= Page::largestPictureArea() * (1 + 1e-9),
+             qPrintable(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height())));
+    QVERIFY(area.width() * area.height() >= Page::largestPictureArea() * (1 - 1e-9));
+    QCOMPARE(area.width() / area.height(), width / height);
+}
 
-    const QString copy = env->path("copy.znl");
-    QVERIFY(IoSystem::instance()->saveZnlFile(page.get(), copy));
+void ZnlTest::fontFamiliesComeBackWhole_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("one comma") << "Fam, with";
+    QTest::newRow("several commas and an empty part") << "A,B,,C";
+    QTest::newRow("quoted part") << "\"Quoted, family\", Other";
+    QTest::newRow("quoted name") << "\"Quoted\"";
+    QTest::newRow("no comma") << "Plain Family";
+}
+
+void ZnlTest::fontFamiliesComeBackWhole()
+{
+    QFETCH(QString, family);
+    QVERIFY(page->loadFile(file("main.cpp", "x = 1;\n")));
+    page->setDocumentFont(QFont(QStringList{ family }, 13));
+    auto* box = new TextBoxAnn;
+    QFont boxFont(QStringList{ family }, 15);
+    box->setFont(boxFont);
+    page->addItem(box);
+    auto* tag = new ActiveElement;
+    tag->setDescFont(QFont(QStringList{ family }, 16));
+    tag->setAuthorFont(QFont(QStringList{ family }, 9, QFont::Bold));
+    tag->setDateFont(QFont(QStringList{ family }, 7, QFont::Light));
+    page->addItem(tag);
+
+    PromptRecorder prompts;
+    const std::unique_ptr<Page> reloaded = saveAndReload("fonts.znl");
+    QVERIFY(reloaded);
+    QCOMPARE(prompts.count(), 0);
+    // The file holds the name whole, as it always did.
     QDomDocument document;
-    QVERIFY(document.setContent(readBytes(copy)));
-    QCOMPARE(document.documentElement().firstChildElement("img_contents").attribute("img_file_link"), picture);
+    QVERIFY(document.setContent(readBytes(env->path("fonts.znl"))));
+    QCOMPARE(document.documentElement().attribute("font_family"), family);
+    QCOMPARE(document.documentElement().firstChildElement("text_box").attribute("font_family"), family);
+    QCOMPARE(document.documentElement().firstChildElement("active_tag").attribute("desc_font"), family);
+
+    QCOMPARE(fontText(reloaded->documentFont()), family + QStringLiteral("/13"));
+    const QList<QGraphicsItem*> items = annotationsOf(*reloaded);
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(fontText(qgraphicsitem_cast<TextBoxAnn*>(items.at(0))->font()), family + QStringLiteral("/15"));
+    auto* back = qgraphicsitem_cast<ActiveElement*>(items.at(1));
+    QCOMPARE(fontText(back->descFont()), family + QStringLiteral("/16"));
+    QCOMPARE(fontText(back->font()), family + QStringLiteral("/16"));
+    QCOMPARE(fontText(back->authorFont()), family + QStringLiteral("/9"));
+    QCOMPARE(fontText(back->dateFont()), family + QStringLiteral("/7"));
+
+    // And once more: nothing is cut on a second round either.
+    page = std::make_unique<Page>(nullptr);
+    QVERIFY(page->loadFile(env->path("fonts.znl")));
+    const std::unique_ptr<Page> again = saveAndReload("again.znl");
+    QVERIFY(again);
+    QCOMPARE(valuesOf(*again), valuesOf(*reloaded));
+    QCOMPARE(fontText(again->documentFont()), family + QStringLiteral("/13"));
+}
+
+void ZnlTest::listedFontFamiliesShowAsBefore()
+{
+    // A family name with commas that no installed family has is taken as a list, as the toolkit
+    // takes one, so such a file shows the family it showed before.
+    QString installed;
+    for (const QString& name : QFontDatabase::families()) {
+        if (!name.contains(QRegularExpression(QStringLiteral("[,\"&<\\[]")))) {
+            installed = name;
+            break;
+        }
+    }
+    if (installed.isEmpty())
+        QSKIP("no font family with a plain name installed");
+    const QString listed = QStringLiteral("No Such Family Here, ") + installed;
+    const QString path = file("listed.znl",
+                              znlDocument(QStringLiteral("folion_type=\"v12042008\" font_family=\"%1\"").arg(listed),
+                                          QStringLiteral("<text_contents>x</text_contents>"
+                                                         "<text_box font_family=\"%1\"><txt>t</txt></text_box>"
+                                                         "<active_tag desc_font=\"%1\" author_font=\"%1\"/>")
+                                              .arg(listed))
+                                  .toUtf8());
+    QVERIFY(page->loadFile(path));
+    // What the toolkit shows for the list: the family in it that exists.
+    const QString shown = QFontInfo(QFont(listed)).family();
+    QCOMPARE(page->documentFont().family(), listed);
+    QCOMPARE(QFontInfo(page->documentFont()).family(), shown);
+    const QList<QGraphicsItem*> items = annotationsOf(*page);
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(QFontInfo(qgraphicsitem_cast<TextBoxAnn*>(items.at(0))->font()).family(), shown);
+    auto* tag = qgraphicsitem_cast<ActiveElement*>(items.at(1));
+    QCOMPARE(QFontInfo(tag->descFont()).family(), shown);
+    QCOMPARE(QFontInfo(tag->authorFont()).family(), shown);
 }
 
 void ZnlTest::stackingOrderIsKept()
@@ -775,6 +953,15 @@ void ZnlTest::unreadableAndMalformedFiles_data()
         << QByteArray("<r folion_type=\"v12042008\"><text_contents><![CDATA[") + QByteArray(IoSystem::MaxLineLength + 1, 'y')
                + "]]></text_contents></r>"
         << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
+    // Every line costs a page far more memory than its characters.
+    QTest::newRow("page text of more lines than a page holds")
+        << QByteArray("<r folion_type=\"v12042008\"><text_contents><![CDATA[") + QByteArray(IoSystem::MaxLineCount, '\n')
+               + "]]></text_contents></r>"
+        << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
+    QTest::newRow("encoded page text of more lines than a page holds")
+        << QByteArray("<r folion_type=\"v12042008\"><text_contents encoding=\"utf16le-base64\">")
+               + QByteArray("\n\0", 2).repeated(IoSystem::MaxLineCount).toBase64() + "</text_contents></r>"
+        << "Quibbet 7 I/O Error" << "Cannot open file %1!\nIts text is too long to be shown.";
 }
 
 void ZnlTest::unreadableAndMalformedFiles()
@@ -818,6 +1005,45 @@ void ZnlTest::hostileFilesAreRefusedQuickly()
     QVERIFY(page->loadFile(path));
     QCOMPARE(prompts.count(), 0);
     QCOMPARE(page->document()->characterCount() - 1, int(IoSystem::MaxLineLength));
+}
+
+void ZnlTest::pageTextAtTheReaderLimitsReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString longest(IoSystem::MaxLineLength, u'x');
+    QTest::newRow("longest line") << QString("first\n" + longest + "\nlast");
+    // A control character sends the text into the file base64-encoded, as one long line.
+    QTest::newRow("longest line, stored encoded") << QString("first\x01\n" + longest + "\nlast");
+}
+
+void ZnlTest::pageTextAtTheReaderLimitsReadsBack()
+{
+    QFETCH(QString, text);
+    page->setTextContents(env->path("wide.txt"), text, QString());
+    auto* mark = new RectangleAnn;
+    mark->setRect(QRectF(0, 0, 20, 10));
+    page->addItem(mark);
+    const QString path = env->path("wide.znl");
+    PromptRecorder prompts;
+    QVERIFY(page->save(path, false));
+    QCOMPARE(prompts.count(), 0);
+    const QByteArray written = readBytes(path);
+    Page reloaded(nullptr);
+    QVERIFY(reloaded.loadFile(path));
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(reloaded.document()->toPlainText(), text);
+    QCOMPARE(annotationsOf(reloaded).size(), 1);
+
+    // One character more, and the file would not open again: nothing is written.
+    QTextCursor cursor(page->document()->findBlockByNumber(1));
+    cursor.insertText(QStringLiteral("y"));
+    QVERIFY(!page->save(path, false));
+    QCOMPARE(prompts.requests.at(0).title, QString("I/O Error 0x00608005"));
+    const QString reason = QStringLiteral("A line of the document is longer than %L1 characters: the file could not be "
+                                          "opened again.")
+                               .arg(qlonglong(IoSystem::MaxLineLength));
+    QCOMPARE(prompts.requests.at(0).text, QStringLiteral("Can't save file %1.\n%2").arg(path, reason));
+    QCOMPARE(readBytes(path), written);
 }
 
 void ZnlTest::nestedAndUnknownElementsAreSkipped()
@@ -896,7 +1122,8 @@ void ZnlTest::saveIntoAMissingFolderReportsTheError()
     const QString prefix = QString("Can't save file %1.\nError code: ").arg(path);
     QVERIFY2(prompts.last().text.startsWith(prefix), qPrintable(prompts.last().text));
     bool numeric = false;
-    QVERIFY(prompts.last().text.mid(prefix.size()).toInt(&numeric) > 0 && numeric);
+    // The error number, then the reason on a line of its own.
+    QVERIFY(prompts.last().text.mid(prefix.size()).section(QLatin1Char('\n'), 0, 0).toInt(&numeric) > 0 && numeric);
     QVERIFY(!QFile::exists(path));
 }
 

@@ -12,6 +12,8 @@
 #include "settings/syntaxtab.h"
 #include "settings/textboxtab.h"
 
+#include "fittingsize.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -117,9 +119,12 @@ ConfigDialog::ConfigDialog(Tavrin* mainWindow, int page)
     buttonsLayout->addWidget(m_okButton);
     buttonsLayout->addWidget(m_cancelButton);
 
+    // The list and the panels take all the height above the buttons. Left to their own
+    // wishes they would follow the shown panel's height for the width, which differs where
+    // texts wrap, and the list's bottom edge would move from page to page.
     auto* mainLayout = new QVBoxLayout;
-    mainLayout->addLayout(horizontalLayout);
-    mainLayout->addStretch(1);
+    mainLayout->addLayout(horizontalLayout, 1);
+    mainLayout->addStretch(0);
     mainLayout->addSpacing(12);
     mainLayout->addLayout(buttonsLayout);
     setLayout(mainLayout);
@@ -131,8 +136,7 @@ ConfigDialog::ConfigDialog(Tavrin* mainWindow, int page)
 
     connect(m_pageList, &QListWidget::currentItemChanged, this, &ConfigDialog::changePage);
 
-    setFixedWidth(600);
-    setFixedHeight(400);
+    fitToPanels();
 }
 
 ConfigDialog::~ConfigDialog() = default;
@@ -211,6 +215,23 @@ void ConfigDialog::updateAndClose()
         m_emailTab->saveSettings(settings);
     }
     accept();
+}
+
+void ConfigDialog::fitToPanels()
+{
+    // 600 x 400 unless a panel's texts need more room, in this language and with these fonts;
+    // the size is the same on every page.
+    FittingSize::fixSize(this, QSize(600, 400));
+}
+
+bool ConfigDialog::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // The panels re-translate themselves while the event goes on to them, after the dialog's
+    // own change event: only then are all the new texts in place to be measured.
+    if (event->type() == QEvent::LanguageChange)
+        fitToPanels();
+    return handled;
 }
 
 void ConfigDialog::changeEvent(QEvent* event)

@@ -60,6 +60,7 @@ public slots:
     void changePage(QListWidgetItem* current, QListWidgetItem* previous);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -68,6 +69,7 @@ private:
     void selectPage(int page);
     void loadSettings();
     void retranslate();
+    void fitToPanels();
 
     QListWidget* m_pageList = nullptr;
     QStackedWidget* m_pageStack = nullptr;

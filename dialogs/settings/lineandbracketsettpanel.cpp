@@ -2,6 +2,8 @@
 
 #include "settings/settingspanelframe.h"
 
+#include "fittingsize.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -31,9 +33,6 @@ void Ui_LineAndBracketSettPanel::setupUi(QWidget* LineAndBracketSettPanel)
     lineStyleLabel = new QLabel(LineAndBracketSettPanel);
     lineStyleLabel->setObjectName(QStringLiteral("lineStyleLabel"));
     lineStyleLabel->setMaximumWidth(70);
-    // A longer text (in another language, or in the desktop's wider font) breaks into two
-    // lines instead of being cut off.
-    lineStyleLabel->setWordWrap(true);
     styleRow->addWidget(lineStyleLabel);
     lineStyleComboBox = new QComboBox(LineAndBracketSettPanel);
     lineStyleComboBox->setObjectName(QStringLiteral("lineStyleComboBox"));
@@ -70,4 +69,10 @@ void Ui_LineAndBracketSettPanel::retranslateUi(QWidget* LineAndBracketSettPanel)
     lineStyleLabel->setText(QCoreApplication::translate("LineAndBracketSettPanel", "Line style:"));
     lineAntialiasingCheckBox->setText(QCoreApplication::translate("LineAndBracketSettPanel", "Switch on antialiasing"));
     showSelectionCheckBox->setText(QCoreApplication::translate("LineAndBracketSettPanel", "Show selection"));
+    fitWidths();
+}
+
+void Ui_LineAndBracketSettPanel::fitWidths()
+{
+    FittingSize::limitWidth(lineStyleLabel, 70);
 }

@@ -34,6 +34,9 @@ public:
 
     void setupUi(QWidget* LineAndBracketSettPanel);
     void retranslateUi(QWidget* LineAndBracketSettPanel);
+    // The style label is at most 70 pixels wide, or as wide as a longer text needs on one line;
+    // run again whenever its text changes.
+    void fitWidths();
 };
 
 namespace Ui {

@@ -45,4 +45,5 @@ void LineAndBracketTab::retranslate()
     lineStyleLabel->setText(tr("Line style:"));
     lineAntialiasingCheckBox->setText(tr("Switch on antialiasing"));
     showSelectionCheckBox->setText(tr("Show selection"));
+    fitWidths();
 }

@@ -2,6 +2,8 @@
 
 #include "settings/settingspanelframe.h"
 
+#include "fittingsize.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -83,4 +85,11 @@ void Ui_PageViewSettPanel::retranslateUi(QWidget*)
     currPageViewLabel->setText(QCoreApplication::translate("PageViewSettPanel", "  Current page font settings:"));
     currFontFamilyLabel->setText(QCoreApplication::translate("PageViewSettPanel", "Font family:"));
     currFontSizeLabel->setText(QCoreApplication::translate("PageViewSettPanel", "Font size:"));
+    fitWidths();
+}
+
+void Ui_PageViewSettPanel::fitWidths()
+{
+    for (QLabel* label : { fontFamilyLabel, fontSizeLabel, textColorLabel, currFontFamilyLabel, currFontSizeLabel })
+        FittingSize::limitWidth(label, 91);
 }

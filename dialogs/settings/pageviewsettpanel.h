@@ -33,6 +33,9 @@ public:
 
     void setupUi(QWidget* PageViewSettPanel);
     void retranslateUi(QWidget* PageViewSettPanel);
+    // The field labels are at most 91 pixels wide, or as wide as a longer text needs on one
+    // line; run again whenever their texts change.
+    void fitWidths();
 };
 
 namespace Ui {

@@ -1,5 +1,6 @@
 #include "settings/pageviewtab.h"
 
+#include "core/fontsizes.h"
 #include "pages/page.h"
 #include "qtcolorpicker.h"
 #include "tavrin.h"
@@ -104,9 +105,11 @@ PageViewTab::PageViewTab(QWidget* parent)
 
 void PageViewTab::loadSettings(QSettings& settings)
 {
-    fontFamilyComboBox->setCurrentFont(
-        QFont(settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier")).toString()));
-    selectSize(fontSizeComboBox, settings.value(QStringLiteral("PageView/DefaultFontSize"), 10).toInt());
+    const QVariant family = settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier"));
+    m_defaultFamily.load(fontFamilyComboBox, family.toString());
+    // The size as new pages take it, so a size beyond the list shows as the end it is taken at.
+    selectSize(fontSizeComboBox,
+               FontSizes::storedPointSize(settings.value(QStringLiteral("PageView/DefaultFontSize"), 10), 10));
     m_textColorPicker->setCurrentColor(
         storedColor(settings.value(QStringLiteral("PageView/DefaultTextColor"), QStringLiteral("black")), Qt::black));
     m_bgColorPicker->setCurrentColor(
@@ -129,7 +132,7 @@ void PageViewTab::loadSettings(QSettings& settings)
 
 void PageViewTab::saveSettings(QSettings& settings)
 {
-    settings.setValue(QStringLiteral("PageView/DefaultFontFamily"), fontFamilyComboBox->currentFont().family());
+    settings.setValue(QStringLiteral("PageView/DefaultFontFamily"), m_defaultFamily.value(fontFamilyComboBox));
     settings.setValue(QStringLiteral("PageView/DefaultFontSize"), fontSizeComboBox->currentText().toInt());
     settings.setValue(QStringLiteral("PageView/DefaultTextColor"), m_textColorPicker->currentColor().name());
     settings.setValue(QStringLiteral("PageView/DefaultBgColor"), m_bgColorPicker->currentColor().name());
@@ -173,4 +176,5 @@ void PageViewTab::retranslate()
     currPageViewLabel->setText(tr("  Current page font settings:"));
     currFontFamilyLabel->setText(tr("Font family:"));
     currFontSizeLabel->setText(tr("Font size:"));
+    fitWidths();
 }

@@ -1,6 +1,7 @@
 #ifndef QUIBBET_PAGEVIEWTAB_H
 #define QUIBBET_PAGEVIEWTAB_H
 
+#include "settings/fontfamilyfield.h"
 #include "settings/pageviewsettpanel.h"
 
 #include <QString>
@@ -37,6 +38,7 @@ private:
 
     QtColorPicker* m_textColorPicker = nullptr;
     QtColorPicker* m_bgColorPicker = nullptr;
+    FontFamilyField m_defaultFamily;
     // The current page's font as the lower boxes showed it when the dialog opened.
     QString m_shownPageFamily;
     QString m_shownPageSize;

@@ -2,6 +2,8 @@
 
 #include "settings/settingspanelframe.h"
 
+#include "fittingsize.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMetaObject>
@@ -91,7 +93,7 @@ void Ui_SyntaxSettPanel::setupUi(QWidget* SyntaxSettPanel)
     QMetaObject::connectSlotsByName(SyntaxSettPanel);
 }
 
-void Ui_SyntaxSettPanel::retranslateUi(QWidget*)
+void Ui_SyntaxSettPanel::retranslateUi(QWidget* SyntaxSettPanel)
 {
     // The four elements are the groups of a definition in its order; "Text" is its Quotation group.
     elementsListWidget->item(0)->setText(QCoreApplication::translate("SyntaxSettPanel", "Keywords"));
@@ -107,4 +109,11 @@ void Ui_SyntaxSettPanel::retranslateUi(QWidget*)
     colorToolButton->setText(QCoreApplication::translate("SyntaxSettPanel", "Color..."));
     bgColorToolButton->setText(QCoreApplication::translate("SyntaxSettPanel", "Background Color..."));
     defaultHighlightCheckBox->setText(QCoreApplication::translate("SyntaxSettPanel", "Highlight syntax by default"));
+    fitWidths(SyntaxSettPanel);
+}
+
+void Ui_SyntaxSettPanel::fitWidths(QWidget* SyntaxSettPanel)
+{
+    FittingSize::limitButtonWidth(newButton, 75);
+    FittingSize::limitWidth(SyntaxSettPanel, 400);
 }

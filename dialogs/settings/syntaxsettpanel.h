@@ -32,6 +32,9 @@ public:
 
     void setupUi(QWidget* SyntaxSettPanel);
     void retranslateUi(QWidget* SyntaxSettPanel);
+    // The new-extension button is at most 75 pixels wide and the panel at most 400, or as wide
+    // as a longer text needs; run again whenever the texts change.
+    void fitWidths(QWidget* SyntaxSettPanel);
 };
 
 namespace Ui {

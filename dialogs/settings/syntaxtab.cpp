@@ -1,5 +1,6 @@
 #include "settings/syntaxtab.h"
 
+#include "core/fontsizes.h"
 #include "core/prompt.h"
 #include "settings/groupdialog.h"
 #include "syntax/syntaxfile.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QSettings>
 
 namespace {
@@ -16,6 +19,79 @@ const QString definitionSuffix = QStringLiteral(".xml");
 
 // Most file systems take names of up to 255 bytes.
 constexpr int maximumFileNameBytes = 255;
+
+// A definition keeps one thing of an element's font: whether it is bold, written for a weight
+// of Bold or more.
+bool isBold(int weight)
+{
+    return weight >= QFont::Bold;
+}
+
+// Whether the family has an upright style of exactly the normal or the bold weight.
+bool offersWeight(const QString& family, bool bold)
+{
+    const int weight = bold ? QFont::Bold : QFont::Normal;
+    const QStringList styles = QFontDatabase::styles(family);
+    for (const QString& style : styles) {
+        if (!QFontDatabase::italic(family, style) && QFontDatabase::weight(family, style) == weight)
+            return true;
+    }
+    return false;
+}
+
+// A family name without the foundry that the font lists add to families of several makers
+// ("Nimbus Mono PS [urw]").
+QString withoutFoundry(const QString& family)
+{
+    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+    return (bracket > 0 && family.endsWith(QLatin1Char(']'))) ? family.left(bracket) : family;
+}
+
+// The font the font dialog opens on for an element: the family of new text pages (as the
+// system matches it, named as the dialog lists it), or the first listed family that has the
+// element's weight when that one has not; their default size; the element's weight; upright.
+// Opened on a family without the weight, the dialog would answer another weight unasked.
+QFont offeredElementFont(bool bold)
+{
+    QSettings settings;
+    const QString asked =
+        settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier")).toString();
+    const int size = FontSizes::storedPointSize(settings.value(QStringLiteral("PageView/DefaultFontSize"), 10), 10);
+    const QString matched = QFontInfo(QFont(asked)).family();
+
+    const QStringList listed = QFontDatabase::families();
+    QStringList candidates;
+    for (const QString& family : listed) {
+        if (family == matched)
+            candidates.prepend(family);
+        else if (withoutFoundry(family) == matched)
+            candidates.append(family);
+    }
+    QString family = candidates.value(0, matched);
+    if (!offersWeight(family, bold)) {
+        for (const QString& other : candidates + listed) {
+            if (offersWeight(other, bold)) {
+                family = other;
+                break;
+            }
+        }
+    }
+    QFont font(family, size);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    return font;
+}
+
+// Whether the chosen font is the offered one in normal or bold weight, which a definition keeps
+// exactly; another family, size, slant or effect, or a weight such as Medium or Black, it cannot.
+bool keepableChoice(const QFont& offered, const QFont& chosen)
+{
+    return withoutFoundry(chosen.family()).compare(withoutFoundry(offered.family()), Qt::CaseInsensitive) == 0
+        && qFuzzyCompare(chosen.pointSizeF(), offered.pointSizeF()) && chosen.style() == offered.style()
+        && chosen.underline() == offered.underline() && chosen.strikeOut() == offered.strikeOut()
+        && chosen.overline() == offered.overline()
+        && (chosen.weight() == QFont::Normal || chosen.weight() == QFont::Bold);
+}
 
 } // namespace
 
@@ -115,6 +191,7 @@ void SyntaxTab::retranslate()
     colorToolButton->setText(tr("Color..."));
     bgColorToolButton->setText(tr("Background Color..."));
     defaultHighlightCheckBox->setText(tr("Highlight syntax by default"));
+    fitWidths(this);
 }
 
 void SyntaxTab::clearDefinitions()
@@ -163,7 +240,8 @@ void SyntaxTab::newExtension()
 {
     bool ok = false;
     const QString typed = Prompt::getText(this, tr("Register extension"), tr("New file extension: "), QString(), &ok);
-    if (!ok)
+    // Nothing typed registers nothing, without a word, as a cancel does.
+    if (!ok || typed.isEmpty())
         return;
     QString extension = typed;
     // ".cpp" means the extension "cpp": a name starting with a dot would make a hidden file that
@@ -235,11 +313,36 @@ void SyntaxTab::elementFont()
     QTextCharFormat* format = currentFormat(&extensionIndex);
     if (!format)
         return;
+    const bool bold = isBold(format->fontWeight());
+    const QFont offered = offeredElementFont(bold);
     bool ok = false;
-    const QFont font = Prompt::getFont(&ok, format->font(), this);
+    const QFont chosen = Prompt::getFont(&ok, offered, this);
     if (!ok)
         return;
-    format->setFont(font);
+    const bool chosenBold = isBold(chosen.weight());
+
+    // Only bold or normal reaches the definition. A choice of anything else is not taken as a
+    // change of weight unasked: a family without a bold style, say, answers a normal weight.
+    if (!keepableChoice(offered, chosen)) {
+        const QString element = elementsListWidget->currentItem()->text();
+        const QString kept = tr("A syntax file keeps only whether an element is bold or normal. The family, size, "
+                                "slant and effects of the font you chose, and a weight other than these two, are "
+                                "not kept.");
+        if (chosenBold == bold) {
+            Prompt::information(this, tr("Font"), kept + QLatin1Char(' ') + tr("\"%1\" stays as it was.").arg(element));
+            return;
+        }
+        const QString question = chosenBold ? tr("Show \"%1\" in bold?") : tr("Show \"%1\" without bold?");
+        if (Prompt::question(this, tr("Font"), kept + QLatin1String("\n\n") + question.arg(element),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    if (chosenBold == bold)
+        return;
+    // The weight alone, as a definition file gives it: a family or size held in the format
+    // would never reach the file.
+    format->setFontWeight(chosenBold ? QFont::Bold : QFont::Normal);
     m_modified[extensionIndex] = true;
 }
 

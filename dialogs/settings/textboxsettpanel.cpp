@@ -2,6 +2,8 @@
 
 #include "settings/settingspanelframe.h"
 
+#include "fittingsize.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -30,9 +32,6 @@ void Ui_TextBoxSettPanel::setupUi(QWidget* TextBoxSettPanel)
     fontFamilyLabel = new QLabel(TextBoxSettPanel);
     fontFamilyLabel->setObjectName(QStringLiteral("fontFamilyLabel"));
     fontFamilyLabel->setMaximumWidth(100);
-    // The desktop's fonts are wider than the ones the form was drawn with: a longer text
-    // breaks into two lines instead of being cut off.
-    fontFamilyLabel->setWordWrap(true);
     QFont labelFont = fontFamilyLabel->font();
     labelFont.setWeight(QFont::Normal);
     fontFamilyLabel->setFont(labelFont);
@@ -47,7 +46,6 @@ void Ui_TextBoxSettPanel::setupUi(QWidget* TextBoxSettPanel)
     fontSizeLabel = new QLabel(TextBoxSettPanel);
     fontSizeLabel->setObjectName(QStringLiteral("fontSizeLabel"));
     fontSizeLabel->setMaximumWidth(100);
-    fontSizeLabel->setWordWrap(true);
     sizeRow->addWidget(fontSizeLabel);
     fontSizeComboBox = new QComboBox(TextBoxSettPanel);
     fontSizeComboBox->setObjectName(QStringLiteral("fontSizeComboBox"));
@@ -76,4 +74,11 @@ void Ui_TextBoxSettPanel::retranslateUi(QWidget* TextBoxSettPanel)
     fontSizeLabel->setText(QCoreApplication::translate("TextBoxSettPanel", "Font size:"));
     useTextBoxOnceCheckBox->setText(
         QCoreApplication::translate("TextBoxSettPanel", "Use TextBox tool once (switch to previous tool)"));
+    fitWidths();
+}
+
+void Ui_TextBoxSettPanel::fitWidths()
+{
+    FittingSize::limitWidth(fontFamilyLabel, 100);
+    FittingSize::limitWidth(fontSizeLabel, 100);
 }

@@ -30,6 +30,9 @@ public:
 
     void setupUi(QWidget* TextBoxSettPanel);
     void retranslateUi(QWidget* TextBoxSettPanel);
+    // The field labels are at most 100 pixels wide, or as wide as a longer text needs on one
+    // line; run again whenever their texts change.
+    void fitWidths();
 };
 
 namespace Ui {

@@ -1,6 +1,7 @@
 #include "settings/textboxtab.h"
 
 #include "annotations/annotationsupport.h"
+#include "core/fontsizes.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -22,13 +23,12 @@ TextBoxTab::TextBoxTab(QWidget* parent)
 
 void TextBoxTab::loadSettings(QSettings& settings)
 {
-    // The combo matches a family the system lacks to the one that stands in for it.
-    m_storedFamily = settings.value(QLatin1String(FamilyKey), QLatin1String(DefaultFamily)).toString();
-    fontFamilyComboBox->setCurrentFont(QFont(m_storedFamily));
-    m_shownFamily = fontFamilyComboBox->currentFont().family();
+    const QVariant family = settings.value(QLatin1String(FamilyKey), QLatin1String(DefaultFamily));
+    m_family.load(fontFamilyComboBox, family.toString());
 
-    // A size that is not in the list selects the nearest listed one (the smaller of two).
-    const int size = settings.value(QLatin1String(SizeKey), 10).toInt();
+    // The size as the text box tool takes it; one that is not in the list selects the nearest
+    // listed one (the smaller of two).
+    const int size = FontSizes::storedPointSize(settings.value(QLatin1String(SizeKey), 10), 10);
     QList<int> sizes;
     for (int i = 0; i < fontSizeComboBox->count(); ++i)
         sizes.append(fontSizeComboBox->itemText(i).toInt());
@@ -41,12 +41,7 @@ void TextBoxTab::loadSettings(QSettings& settings)
 
 void TextBoxTab::saveSettings(QSettings& settings)
 {
-    // The combo shows a stand-in for a family the system lacks; while it still shows what it
-    // made of the loaded family, that family is kept, so an unchanged panel stores the same
-    // name the text box tool asked for ("Courier"), not the stand-in's.
-    const QString shown = fontFamilyComboBox->currentFont().family();
-    const bool unchanged = shown == m_shownFamily;
-    settings.setValue(QLatin1String(FamilyKey), unchanged ? m_storedFamily : shown);
+    settings.setValue(QLatin1String(FamilyKey), m_family.value(fontFamilyComboBox));
 
     settings.setValue(QLatin1String(SizeKey), fontSizeComboBox->currentText().toInt());
     settings.setValue(QStringLiteral("TextBoxTool/UseOnce"), useTextBoxOnceCheckBox->isChecked());
@@ -65,4 +60,5 @@ void TextBoxTab::retranslate()
     fontFamilyLabel->setText(tr("Default font family:"));
     fontSizeLabel->setText(tr("Default font size:"));
     useTextBoxOnceCheckBox->setText(tr("Use TextBox tool once (switch to previous tool)"));
+    fitWidths();
 }

@@ -1,6 +1,7 @@
 #ifndef QUIBBET_TEXTBOXTAB_H
 #define QUIBBET_TEXTBOXTAB_H
 
+#include "settings/fontfamilyfield.h"
 #include "settings/textboxsettpanel.h"
 
 #include <QString>
@@ -26,9 +27,7 @@ protected:
 private:
     void retranslate();
 
-    // The family read at load and what the family box made of it.
-    QString m_storedFamily;
-    QString m_shownFamily;
+    FontFamilyField m_family;
 };
 
 #endif

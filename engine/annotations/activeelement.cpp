@@ -72,7 +72,7 @@ ActiveElement::EditDialogRunner& editDialogRunner()
 QFont withFamilyAndSize(QFont font, const Znl::Attributes& attributes, const QString& familyName,
                         const QString& sizeName, const QString& defaultFamily, int defaultSize)
 {
-    font.setFamily(attributes.string(familyName, defaultFamily));
+    Znl::setFontFamily(font, attributes.string(familyName, defaultFamily));
     font.setPointSize(attributes.fontSize(sizeName, defaultSize));
     return font;
 }
@@ -351,7 +351,7 @@ bool ActiveElement::loadFromXml(const QDomElement& element, const Znl::Attribute
     const QString text = Znl::readChildText(element, QStringLiteral("desc"));
     if (!fits(text, desc, textWidth()))
         return false;
-    m_descFont.setFamily(desc.family());
+    m_descFont.setFamilies(desc.families());
     m_descFont.setPointSize(desc.pointSize());
     setFont(desc);
     loadPlainText(text);

@@ -1,6 +1,7 @@
 #include "pages/documentitem.h"
 
 #include "annotations/annotation.h"  // reaches up into annotations/
+#include "core/fontsizes.h"
 #include "pages/page.h"
 #include "pages/plaintextlayout.h"
 
@@ -75,10 +76,16 @@ DocumentItem::DocumentItem(Page* page, QGraphicsItem* parent)
     m_textItem->setFlag(QGraphicsItem::ItemIsFocusable, true);
     // Without the exposed rectangle a text item paints every line of the document each time.
     m_textItem->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
+    // At every hover move a text item's text control looks for a list marker under the pointer
+    // by reading every block of the document; the view sends one at each scroll once the text
+    // has been clicked, so every key and repaint would cost time in proportion to the file.
+    // Plain text has no markers or links to hover, and the view's own cursor shows the mode.
+    m_textItem->setAcceptHoverEvents(false);
 
     QSettings settings;
-    const QFont font(settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier")).toString(),
-                     settings.value(QStringLiteral("PageView/DefaultFontSize"), 10).toInt());
+    const QFont font = FontSizes::fontOf(
+        settings.value(QStringLiteral("PageView/DefaultFontFamily"), QStringLiteral("Courier")).toString(),
+        FontSizes::storedPointSize(settings.value(QStringLiteral("PageView/DefaultFontSize"), 10), 10));
     m_textItem->setFont(font);
 
     m_lineNumbersDocument = new QTextDocument;
@@ -91,6 +98,7 @@ DocumentItem::DocumentItem(Page* page, QGraphicsItem* parent)
     m_lineNumbersItem->setDefaultTextColor(Qt::gray);
     m_lineNumbersItem->setFont(font);
     m_lineNumbersItem->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
+    m_lineNumbersItem->setAcceptHoverEvents(false); // as the text item, for the same reason
 
     m_pixmapItem = new QGraphicsPixmapItem;
 

@@ -95,8 +95,10 @@ bool IoSystem::loadFile(Page* page, const QString& fileName)
     return loadTextFile(page, fileName);
 }
 
-bool IoSystem::saveFile(Page* page, const QString& fileName)
+bool IoSystem::saveFile(Page* page, const QString& fileName, QString* unreportedFailure)
 {
+    if (unreportedFailure)
+        unreportedFailure->clear();
     if (!page)
         return false;
     if (!canWrite(fileName)) {
@@ -112,7 +114,7 @@ bool IoSystem::saveFile(Page* page, const QString& fileName)
     case ZnlFile:
         return saveZnlFile(page, fileName);
     case ImageFile:
-        return saveImageFile(page, fileName);
+        return saveImageFile(page, fileName, unreportedFailure);
     case TextFile:
         break;
     }
@@ -121,69 +123,50 @@ bool IoSystem::saveFile(Page* page, const QString& fileName)
 
 // ---- Text ------------------------------------------------------------------------------------
 
-QString IoSystem::decodeText(const QByteArray& bytes, TextFileFormat* format)
+// Decoding, encoding, line ends and the limits of a text live in textfilecodec.cpp.
+
+bool IoSystem::refuseText(const QString& fileName, TextLimit limit)
 {
-    TextFileFormat found;
     QString text;
-    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes)) {
-        // A byte-order mark names the encoding; the decoder drops the mark itself.
-        found.encoding = *marked;
-        found.byteOrderMark = true;
-        QStringDecoder decoder(*marked, QStringConverter::Flag::Stateless);
-        text = decoder.decode(bytes);
-    } else {
-        // Stateless: a sequence cut off at the end of the file is an error, not a pending character.
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = decoder.decode(bytes);
-        if (decoder.hasError()) {
-            // Not UTF-8: every byte is a Latin-1 character, so nothing is lost and a save gives
-            // the same bytes back.
-            found.encoding = QStringConverter::Latin1;
-            text = QString::fromLatin1(bytes);
-        }
+    switch (limit) {
+    case TooManyLines:
+        text = tr("Can't open file %1\nThe file has more than %L2 lines, too many to be shown.")
+                   .arg(fileName)
+                   .arg(qlonglong(MaxLineCount));
+        break;
+    case TooLongALine:
+        text = tr("Can't open file %1\nA line of the file is too long to be shown.").arg(fileName);
+        break;
+    case TooManyCharacters:
+    case WithinLimits:
+        text = tr("Can't open file %1\nThe file is too large to be shown as text.").arg(fileName);
+        break;
     }
-
-    // The first line end decides how lines end when the text is written back.
-    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
-    const qsizetype lf = text.indexOf(QLatin1Char('\n'));
-    if (cr >= 0 && (lf < 0 || cr < lf))
-        found.lineEnd = (cr + 1 < text.size() && text.at(cr + 1) == QLatin1Char('\n')) ? TextFileFormat::CRLF
-                                                                                        : TextFileFormat::CR;
-    if (cr >= 0) {
-        // The document breaks lines at a lone CR as well; numbering must see the same lines.
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
-    if (format)
-        *format = found;
-    return text;
+    Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608004"), text);
+    (traceLog << (limit == TooManyLines ? " too many lines for a page" : " text too large for the layout")).endLine();
+    return false;
 }
 
-bool IoSystem::encodeText(const QString& text, const TextFileFormat& format, QByteArray* bytes)
+bool IoSystem::refuseUnreadableText(const QString& fileName, TextLimit limit)
 {
-    QString out = text;
-    if (format.lineEnd == TextFileFormat::CRLF)
-        out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    else if (format.lineEnd == TextFileFormat::CR)
-        out.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    QStringEncoder encoder(format.encoding,
-                           format.byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-    *bytes = encoder.encode(out);
-    return !encoder.hasError();
+    Prompt::warning(nullptr, tr("I/O Error"), tr("Cannot save file %1.\n%2").arg(fileName, unreadableReason(limit)));
+    (traceLog << " cannot save txt file: the text would not open again").endLine();
+    return false;
 }
 
-qsizetype IoSystem::longestLine(QStringView text)
+QString IoSystem::unreadableReason(TextLimit limit)
 {
-    qsizetype longest = 0;
-    qsizetype from = 0;
-    while (from <= text.size() && longest <= MaxLineLength) {
-        qsizetype end = text.indexOf(u'\n', from);
-        if (end < 0)
-            end = text.size();
-        longest = qMax(longest, end - from);
-        from = end + 1;
+    switch (limit) {
+    case TooLongALine:
+        return tr("A line of the document is longer than %L1 characters: the file could not be opened again.")
+            .arg(qlonglong(MaxLineLength));
+    case TooManyLines:
+        return tr("The document has more than %L1 lines: the file could not be opened again.").arg(qlonglong(MaxLineCount));
+    case TooManyCharacters:
+    case WithinLimits:
+        break;
     }
-    return longest;
+    return tr("The document is too large: the file could not be opened again.");
 }
 
 bool IoSystem::loadTextFile(Page* page, const QString& fileName)
@@ -215,25 +198,26 @@ bool IoSystem::loadTextFile(Page* page, const QString& fileName)
     }
     file.close();
 
-    TextFileFormat format;
-    QString text = decodeText(bytes, &format);
-    bytes = QByteArray();
-    if (text.size() > MaxTextLength || longestLine(text) > MaxLineLength) {
-        Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608004"),
-                        text.size() > MaxTextLength
-                            ? tr("Can't open file %1\nThe file is too large to be shown as text.").arg(fileName)
-                            : tr("Can't open file %1\nA line of the file is too long to be shown.").arg(fileName));
-        (traceLog << " text too large for the layout").endLine();
-        return false;
-    }
+    // Lines cost far more memory than their characters: too many of them are refused before
+    // anything is decoded, counted on the bytes where a line end is one byte.
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    if ((!marked || *marked == QStringConverter::Utf8) && lineCountOf(bytes) > MaxLineCount)
+        return refuseText(fileName, TooManyLines);
 
+    TextFileFormat format;
+    QList<LineEndMark> marks;
+    QString text = decodeText(bytes, &format, &marks);
+    bytes = QByteArray();
     // The line end after the last line is not part of the text, so a file loads alike with or
     // without it. No line-number text is made: the document item numbers the lines itself.
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
+    if (const TextLimit limit = textLimit(text); limit != WithinLimits)
+        return refuseText(fileName, limit);
     page->setProgress(50);
 
     page->setTextContents(fileName, text, QString());
+    markLineEnds(page->document(), marks);
     page->setTextFileFormat(format);
     page->setFileType(suffixOf(fileName));
     page->setProgress(100);
@@ -247,12 +231,24 @@ bool IoSystem::savePureTextFile(Page* page, const QString& fileName)
     if (!page)
         return false;
 
-    // The raw text keeps what the plain-text export would change (a no-break space would turn
-    // into a blank); only the separators between lines become line feeds.
-    QString text = page->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-
     TextFileFormat format = page->textFileFormat();
+    const QString text = fileText(page->document(), format);
+    // What is written must open again: a text over the reader's limits is not written at all.
+    if (const TextLimit limit = textLimit(text); limit != WithinLimits)
+        return refuseUnreadableText(fileName, limit);
+    if (format.invalidBytes && text.contains(QChar::ReplacementCharacter)) {
+        const QMessageBox::StandardButton answer = Prompt::warning(
+            nullptr, tr("I/O Warning"),
+            tr("The document %1 holds bytes that are not valid %2, shown as %3.\nDo you want to save it with "
+               "replacement characters in their place?")
+                .arg(fileName, encodingName(format.encoding), QString(QChar::ReplacementCharacter)),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            (traceLog << " cannot save txt file").endLine();
+            return false;
+        }
+    }
+
     QByteArray bytes;
     if (!encodeText(text, format, &bytes)) {
         const QMessageBox::StandardButton answer = Prompt::warning(
@@ -268,17 +264,22 @@ bool IoSystem::savePureTextFile(Page* page, const QString& fileName)
         format.byteOrderMark = false;
         encodeText(text, format, &bytes);
     }
+    if (bytes.size() > MaxTextFileSize)
+        return refuseUnreadableText(fileName, TooManyCharacters);
 
     // Written beside the old file and renamed over it, so a failed write leaves the old file whole.
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
         Prompt::warning(nullptr, tr("I/O Error"),
-                        tr("Cannot save file %1.\nError code: ").arg(fileName) + QString::number(saveErrorCode(file)));
+                        tr("Cannot save file %1.\nError code: ").arg(fileName) + QString::number(saveErrorCode(file))
+                            + QLatin1Char('\n') + saveFailureReason(file));
         file.cancelWriting();
         (traceLog << " cannot save txt file").endLine();
         return false;
     }
+    // The file now holds what the page shows: replacement characters are characters like any other.
+    format.invalidBytes = false;
     page->setTextFileFormat(format);
     (traceLog << " <=>").endLine();
     return true;
@@ -300,7 +301,7 @@ bool IoSystem::loadImageFile(Page* page, const QString& fileName)
     return loaded;
 }
 
-bool IoSystem::saveImageFile(Page* page, const QString& fileName)
+bool IoSystem::saveImageFile(Page* page, const QString& fileName, QString* failure)
 {
     (traceLog << "Save image file").endLine();
     if (!page || fileName.isEmpty()) {
@@ -309,8 +310,10 @@ bool IoSystem::saveImageFile(Page* page, const QString& fileName)
     }
     const QRectF area = page->sceneRect();
     QPixmap pixmap(int(area.width()), int(area.height()));
-    bool saved = false;
-    if (!pixmap.isNull()) {
+    QString reason;
+    if (pixmap.isNull()) {
+        reason = tr("The page is too small or too large to be made into a picture.");
+    } else {
         // Where the scene paints nothing the image is white, not whatever the memory held.
         pixmap.fill(Qt::white);
         QPainter painter(&pixmap);
@@ -319,10 +322,20 @@ bool IoSystem::saveImageFile(Page* page, const QString& fileName)
         painter.end();
 
         QSaveFile file(fileName);
-        saved = file.open(QIODevice::WriteOnly) && pixmap.save(&file, suffixOf(fileName).toLower().toLatin1().constData())
-            && commitSaveFile(file);
+        if (!file.open(QIODevice::WriteOnly)) {
+            reason = saveFailureReason(file);
+        } else if (!pixmap.save(&file, suffixOf(fileName).toLower().toLatin1().constData())) {
+            // The encoder writes nothing it could not finish; the device may know why.
+            reason = file.error() != QFileDevice::NoError ? saveFailureReason(file)
+                                                          : tr("The picture could not be encoded as %1.").arg(suffixOf(fileName));
+            file.cancelWriting();
+        } else if (!commitSaveFile(file)) {
+            reason = saveFailureReason(file);
+        }
     }
-    if (!saved) {
+    if (!reason.isEmpty()) {
+        if (failure)
+            *failure = reason;
         (traceLog << " cannot save pixmap").endLine();
         return false;
     }

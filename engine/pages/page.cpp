@@ -9,6 +9,7 @@
 #include "core/logger.h"
 #include "pages/pageview.h"
 #include "core/prompt.h"
+#include "core/savename.h"
 #include "syntax/syntaxhighlight.h"
 #include "tavrin.h"  // reaches up: main window above the engine: its services and data folders
 #include "tools/tool.h"  // reaches up into tools/
@@ -22,6 +23,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -124,6 +126,9 @@ void Page::setTextContents(const QString& fileName, const QString& text, const Q
     setFileName(fileName);
     m_document->setText(text, lineNumberText);
     m_documentType = TextDocument;
+    // A new text is stored in the default way until its reader tells otherwise (the text-file
+    // reader does, right after this).
+    m_textFileFormat = TextFileFormat();
     // The new text went in at the search position and pushed it to the end: a search of the
     // new text starts at its beginning.
     resetSearch();
@@ -148,13 +153,40 @@ bool Page::setImageContents(const QString& fileName, const QString& imagePath)
         // An annotated document that links to a picture stays an image page with its link even
         // while the picture is missing, so saving it again does not lose the link.
         if (!imagePath.isEmpty())
-            m_documentType = ImageDocument;
+            setMissingImage(fileName, imagePath);
         return false;
     }
     m_document->setPixmap(pixmap);
     m_documentType = ImageDocument;
     (traceLog << " <=>").endLine();
     return true;
+}
+
+void Page::setMissingImage(const QString& fileName, const QString& imagePath)
+{
+    setFileName(fileName);
+    m_imageLinkRelative = false;
+    m_imagePath = imagePath;
+    m_documentType = ImageDocument;
+}
+
+double Page::largestPictureArea()
+{
+    // Qt's readers refuse a picture whose pixels would take more than the limit; the pixmap
+    // that shows it takes four bytes a pixel. No limit (0) is taken as the toolkit's default.
+    constexpr int DefaultLimit = 128; // megabytes
+    const int megabytes = QImageReader::allocationLimit() > 0 ? QImageReader::allocationLimit() : DefaultLimit;
+    return double(megabytes) * 1024.0 * 1024.0 / 4.0;
+}
+
+QSizeF Page::boundedPictureSize(const QSizeF& size)
+{
+    const double area = size.width() * size.height();
+    const double largest = largestPictureArea();
+    if (!(area > largest))
+        return size;
+    const double scale = std::sqrt(largest / area);
+    return QSizeF(size.width() * scale, size.height() * scale);
 }
 
 QString Page::znlTargetFor(const QString& fileName) const
@@ -183,31 +215,36 @@ bool Page::save(const QString& fileName, bool keepState)
             if (answer == QMessageBox::Yes) {
                 target = znlTargetFor(target);
                 // Another document may already carry that name: never replace it unasked.
-                if (target != m_fileName && QFileInfo::exists(target)) {
-                    const QMessageBox::StandardButton replace = Prompt::warning(
-                        m_mainWindow, QStringLiteral("Quibbet 7"),
-                        tr("File %1 already exists.\nDo you want to replace it?").arg(target),
-                        QMessageBox::Yes | QMessageBox::No);
-                    if (replace != QMessageBox::Yes)
-                        return false;
-                }
+                if (target != m_fileName && QFileInfo::exists(target)
+                    && !SaveName::confirmReplace(m_mainWindow, QStringLiteral("Quibbet 7"), target))
+                    return false;
             } else if (answer != QMessageBox::No) {
                 return false;
             }
         }
     }
 
-    if (!IoSystem::instance()->saveFile(this, target)) {
-        Prompt::warning(m_mainWindow, tr("I/O Warning"), tr("Can't save file %1").arg(target));
+    QString unreported;
+    if (!IoSystem::instance()->saveFile(this, target, &unreported)) {
+        // The text and ZNL writers tell the user themselves (or the user cancelled); only a
+        // failure they left unsaid is reported here, so one failure gives one message.
+        if (!unreported.isEmpty())
+            Prompt::warning(m_mainWindow, tr("I/O Warning"),
+                            tr("Can't save file %1").arg(target) + QLatin1Char('\n') + unreported);
         return false;
     }
     if (!keepState) {
-        setModified(false);
+        // The plain-text writer keeps no annotations: while the page shows some that are in no
+        // file, it stays modified, so that closing it or the program asks about them again.
+        const bool annotationsUnsaved = hasAnnotations() && IoSystem::writerFor(target) == IoSystem::TextFile;
+        m_document->setModified(false);
+        m_annotationsModified = annotationsUnsaved;
         setFileName(target);
         // The title belongs to the tab in front: a page saved while another tab is current
         // (closing all tabs) leaves it alone.
         if (m_mainWindow && (!m_mainWindow->currentPage() || m_mainWindow->currentPage() == this))
-            m_mainWindow->setWindowTitle(m_mainWindow->baseTitle() + QStringLiteral(" [") + m_fileName + QLatin1Char(']'));
+            m_mainWindow->setWindowTitle(m_mainWindow->baseTitle() + QStringLiteral(" [") + m_fileName + QLatin1Char(']')
+                                         + (annotationsUnsaved ? QStringLiteral("*") : QString()));
     }
     return true;
 }

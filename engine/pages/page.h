@@ -39,6 +39,17 @@ public:
     bool loadFile(const QString& fileName);
     void setTextContents(const QString& fileName, const QString& text, const QString& lineNumberText);
     bool setImageContents(const QString& fileName, const QString& imagePath);
+    // An annotated document whose picture cannot be shown (missing, unreadable, or no regular
+    // file): the page becomes an image page without a picture that keeps the link, so saving it
+    // again writes the link back. Nothing is read and nothing is shown to the user.
+    void setMissingImage(const QString& fileName, const QString& imagePath);
+    // The largest picture the image reader opens, in pixels: its allocation limit at four bytes
+    // a pixel (128 MB, 33,554,432 pixels, unless the limit was changed).
+    static double largestPictureArea();
+    // A picture size no larger than largestPictureArea(): a larger one is scaled down to it,
+    // keeping its proportions. The page of a missing picture keeps the size its document gave
+    // it only within what a picture could have: printing cuts the page into sheets by its height.
+    static QSizeF boundedPictureSize(const QSizeF& size);
     // Saves under fileName, or under the page's own name when it is empty (asking first whether
     // an annotated page should become a ZNL file). keepState writes a copy: name, modified
     // state and title stay as they are.

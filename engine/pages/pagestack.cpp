@@ -5,12 +5,12 @@
 #include "pages/page.h"
 #include "pages/pageview.h"
 #include "core/prompt.h"
+#include "core/savename.h"
 #include "tavrin.h"  // reaches up: main window above the engine: its services and data folders
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenu>
@@ -129,12 +129,13 @@ bool PageStack::savePageAs(int index)
     Page* page = pageFor(index);
     if (!page)
         return false;
-    QString fileName = Prompt::getSaveFileName(m_mainWindow, tr("Save As File"),
-                                               m_mainWindow ? m_mainWindow->lastDirectory() : QString(), saveFilters());
+    const QString caption = tr("Save As File");
+    const QString chosen = Prompt::getSaveFileName(m_mainWindow, caption,
+                                                   m_mainWindow ? m_mainWindow->lastDirectory() : QString(), saveFilters());
+    // A name without a suffix becomes a ZNL document; replacing one of that name is asked first.
+    const QString fileName = SaveName::withSuffix(m_mainWindow, caption, chosen, QStringLiteral("znl"));
     if (fileName.isEmpty())
         return false;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".znl");
     if (!page->save(fileName, false))
         return false;
     if (m_mainWindow) {

@@ -85,12 +85,12 @@ bool FilePrinter::writePdf(const QString& printed)
     }
     QSaveFile target(m_fileName);
     if (!target.open(QIODevice::WriteOnly)) {
-        m_error = target.errorString();
+        m_error = saveFailureReason(target);
         return false;
     }
     const QByteArray contents = source.readAll();
     if (target.write(contents) != contents.size() || !commitSaveFile(target)) {
-        m_error = target.errorString();
+        m_error = saveFailureReason(target);
         target.cancelWriting();
         return false;
     }
@@ -106,7 +106,7 @@ bool FilePrinter::writePostScript(const QString& printed)
     }
     QSaveFile target(m_fileName);
     if (!target.open(QIODevice::WriteOnly)) {
-        m_error = target.errorString();
+        m_error = saveFailureReason(target);
         return false;
     }
     std::unique_ptr<Poppler::PSConverter> converter = document->psConverter();
@@ -120,7 +120,7 @@ bool FilePrinter::writePostScript(const QString& printed)
     converter->setTitle(QFileInfo(m_fileName).fileName());
     converter->setPSOptions(Poppler::PSConverter::Printing);
     if (!converter->convert() || !commitSaveFile(target)) {
-        m_error = target.error() != QFileDevice::NoError ? target.errorString()
+        m_error = target.error() != QFileDevice::NoError ? saveFailureReason(target)
                                                           : QStringLiteral("The conversion to PostScript failed.");
         target.cancelWriting();
         return false;

@@ -115,6 +115,7 @@ void SyntaxHighlight::addRules(const QVector<QString>& patterns, const QTextChar
     const int id = formatId(format);
     for (const QString& pattern : patterns) {
         m_rules.append(Rule{ compiled(pattern), format });
+        m_linePatterns.append(LinePattern(pattern));
         m_requiredWords.append(requiredWord(pattern));
         m_ruleFormats.append(id);
     }
@@ -123,12 +124,15 @@ void SyntaxHighlight::addRules(const QVector<QString>& patterns, const QTextChar
 bool SyntaxHighlight::loadRules(const QString& path)
 {
     m_rules.clear();
+    m_linePatterns.clear();
     m_requiredWords.clear();
     m_formats.clear();
     m_ruleFormats.clear();
     m_commentFormat = -1;
     m_commentStart = QRegExp();
     m_commentEnd = QRegExp();
+    m_commentStartLine = LinePattern();
+    m_commentEndLine = LinePattern();
     m_commentStartWord.clear();
     m_commentEndWord.clear();
     m_literalComments = false;
@@ -158,6 +162,8 @@ bool SyntaxHighlight::loadRules(const QString& path)
     m_commentEnd = compiled(end);
     m_blockComments = !start.isEmpty() && !end.isEmpty() && m_commentStart.isValid() && m_commentEnd.isValid();
     if (m_blockComments) {
+        m_commentStartLine = LinePattern(start);
+        m_commentEndLine = LinePattern(end);
         m_commentFormat = formatId(m_definition->commentFormat);
         m_commentStartWord = requiredWord(start);
         m_commentEndWord = requiredWord(end);
@@ -171,20 +177,20 @@ template <typename Apply>
 int SyntaxHighlight::run(const QString& text, int previousState, bool withRules, Apply&& apply) const
 {
     const int size = text.size();
+    int length = 0;
     if (withRules) {
         for (int r = 0; r < m_rules.size(); ++r) {
             if (!m_requiredWords[r].isEmpty() && !text.contains(m_requiredWords[r]))
                 continue;
-            const QRegExp& pattern = m_rules[r].pattern;
-            int index = pattern.indexIn(text, 0);
+            LineSearch search(m_linePatterns[r], text);
+            int index = search.indexIn(0, &length);
             while (index >= 0) {
-                const int length = pattern.matchedLength();
                 if (length > 0)
                     apply(index, length, m_ruleFormats[r]);
                 const int from = nextFrom(index, length);
                 if (from > size)
                     break;
-                index = pattern.indexIn(text, from);
+                index = search.indexIn(from, &length);
             }
         }
     }
@@ -194,23 +200,25 @@ int SyntaxHighlight::run(const QString& text, int previousState, bool withRules,
 
     int state = 0;
     int start = 0;
+    LineSearch startSearch(m_commentStartLine, text);
     if (previousState != 1) {
         // A line without the text that every opener holds opens no comment.
         if (!m_commentStartWord.isEmpty() && !text.contains(m_commentStartWord))
             return state;
-        start = m_commentStart.indexIn(text, 0);
+        start = startSearch.indexIn(0, &length);
         if (start < 0)
             return state;
     }
     const bool mayClose = m_commentEndWord.isEmpty() || text.contains(m_commentEndWord);
+    LineSearch endSearch(m_commentEndLine, text);
     while (start >= 0) {
-        const int endIndex = mayClose ? m_commentEnd.indexIn(text, start) : -1;
-        int length;
+        int endLength = 0;
+        const int endIndex = mayClose ? endSearch.indexIn(start, &endLength) : -1;
         if (endIndex < 0) {
             state = 1;
             length = size - start;
         } else {
-            length = endIndex - start + m_commentEnd.matchedLength();
+            length = endIndex - start + endLength;
         }
         apply(start, length, m_commentFormat);
         // Once a comment runs to the end of the line, nothing after it can change the state.
@@ -219,7 +227,7 @@ int SyntaxHighlight::run(const QString& text, int previousState, bool withRules,
         const int from = nextFrom(start, length);
         if (from > size)
             break;
-        start = m_commentStart.indexIn(text, from);
+        start = startSearch.indexIn(from, &length);
     }
     return state;
 }

@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <QVector>
 
+#include "syntax/linepattern.h"
+
 #include <memory>
 
 class SyntaxFile;
@@ -65,6 +67,11 @@ private:
     int run(const QString& text, int previousState, bool withRules, Apply&& apply) const;
 
     QVector<Rule> m_rules;
+    // Per rule, its pattern made ready for searching lines (in time in proportion to a line's
+    // length where it can be); the same for the block-comment expressions.
+    QVector<LinePattern> m_linePatterns;
+    LinePattern m_commentStartLine;
+    LinePattern m_commentEndLine;
     // The distinct formats of the rules and of block comments; per rule the index of its format,
     // or -1 for a format that changes nothing.
     QVector<QTextCharFormat> m_formats;

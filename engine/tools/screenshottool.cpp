@@ -6,6 +6,7 @@
 #include "pages/page.h"
 #include "core/prompt.h"
 #include "core/savefile.h"
+#include "core/savename.h"
 #include "tavrin.h"  // reaches up: main window above the engine: its services and data folders
 
 #include <QApplication>
@@ -42,17 +43,17 @@ bool writeImage(const QPixmap& pixmap, const QString& fileName, QString* error)
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+        *error = saveFailureReason(file);
         return false;
     }
     QImageWriter writer(&file, format);
     if (!writer.write(pixmap.toImage())) {
-        *error = writer.errorString();
+        *error = file.error() != QFileDevice::NoError ? saveFailureReason(file) : writer.errorString();
         file.cancelWriting();
         return false;
     }
     if (!commitSaveFile(file)) {
-        *error = file.errorString();
+        *error = saveFailureReason(file);
         return false;
     }
     return true;
@@ -235,8 +236,13 @@ void ScreenShotTool::saveToFile(const QRectF& source, const QRectF& target)
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     const QString filter = tr("Image Files ") + QLatin1Char('(') + patterns.join(QLatin1Char(' '))
         + QStringLiteral(");;") + tr("Portable Document Format (*.pdf);;") + tr("Postscript (*.ps);;");
-    const QString fileName = Prompt::getSaveFileName(m_mainWindow, tr("Save As File"),
-                                                     m_mainWindow ? m_mainWindow->lastDirectory() : QString(), filter);
+    const QString caption = tr("Save As File");
+    const QString chosen = Prompt::getSaveFileName(m_mainWindow, caption,
+                                                   m_mainWindow ? m_mainWindow->lastDirectory() : QString(), filter);
+    if (chosen.isEmpty() || !m_page)
+        return;
+    // A name without a suffix becomes a PNG picture; replacing a file of that name is asked first.
+    const QString fileName = SaveName::withSuffix(m_mainWindow, caption, chosen, QStringLiteral("png"));
     if (fileName.isEmpty() || !m_page)
         return;
     QString error;

@@ -1,5 +1,6 @@
 #include "tools/textboxtool.h"
 
+#include "core/fontsizes.h"
 #include "core/logger.h"
 #include "pages/page.h"
 #include "pages/pageview.h"
@@ -38,9 +39,9 @@ void TextBoxTool::updateSettings()
     m_useOnce = settings.value(QStringLiteral("TextBoxTool/UseOnce"), false).toBool();
     const QString family =
         settings.value(QStringLiteral("TextBoxTool/DefaultFontFamily"), QStringLiteral("Courier")).toString();
-    const int size = settings.value(QStringLiteral("TextBoxTool/DefaultFontSize"), 10).toInt();
-    // A size the font cannot take (zero or less, from a damaged store) keeps the default size.
-    m_font = QFont(family, size > 0 ? size : 10);
+    // Within the sizes the settings panel offers: a damaged store keeps the default size.
+    const int size = FontSizes::storedPointSize(settings.value(QStringLiteral("TextBoxTool/DefaultFontSize"), 10), 10);
+    m_font = FontSizes::fontOf(family, size);
 }
 
 void TextBoxTool::mousePress(QGraphicsSceneMouseEvent* event, Page* page)

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGraphicsItem>
 #include <QLocale>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <QtEndian>
 
@@ -307,7 +308,28 @@ int Attributes::fontSize(const QString& name, int defaultSize) const
 QFont Attributes::font(const QString& familyName, const QString& sizeName, const QString& defaultFamily,
                        int defaultSize) const
 {
-    return QFont(string(familyName, defaultFamily), fontSize(sizeName, defaultSize));
+    // The toolkit's constructor would cut the family at its first comma.
+    QFont font(QString(), fontSize(sizeName, defaultSize));
+    setFontFamily(font, string(familyName, defaultFamily));
+    return font;
+}
+
+void setFontFamily(QFont& font, const QString& family)
+{
+    // The families the toolkit would take the name for: its parts between commas, each without
+    // surrounding blanks and quotes.
+    QStringList families{ family };
+    for (QStringView part : QStringView(family).split(QLatin1Char(','))) {
+        part = part.trimmed();
+        if (part.size() >= 2
+            && ((part.startsWith(u'"') && part.endsWith(u'"')) || (part.startsWith(u'\'') && part.endsWith(u'\''))))
+            part = part.mid(1, part.size() - 2);
+        if (!part.isEmpty() && !families.contains(part))
+            families.append(part.toString());
+    }
+    if (family.isEmpty())
+        families.clear();
+    font.setFamilies(families);
 }
 
 QString readString(const QDomElement& element, const QString& name, const QString& defaultValue)

@@ -107,12 +107,17 @@ bool readAntialiasing(const QDomElement& element);
 // the toolkit gives a solid line). Without withStyle the pen is solid. Cap and join are the
 // toolkit's defaults: the format stores nothing else.
 QPen readPen(const QDomElement& element, const QString& colorPrefix, bool withStyle);
-// A font of the given family and point size (default weight, not italic). A size outside
-// MinFontSize..MaxFontSize gives the default size.
+// A font of the given family (as setFontFamily gives it) and point size (default weight, not
+// italic). A size outside MinFontSize..MaxFontSize gives the default size.
 QFont readFont(const QDomElement& element, const QString& familyName, const QString& sizeName,
                const QString& defaultFamily, int defaultSize);
 // The point size alone, with the same bounds as readFont.
 int readFontSize(const QDomElement& element, const QString& name, int defaultSize);
+// Gives the font the family a file names. The name is kept whole, commas included, so it is
+// written back as it was read. A name with commas or quotes is then tried part by part, as the
+// toolkit takes a list of families ("Fam, Other" shows "Fam" when no family has the whole
+// name), so a file that lists families shows what it always showed.
+void setFontFamily(QFont& font, const QString& family);
 
 // The text written by appendText (either form), or the plain text of an element from elsewhere.
 QString readText(const QDomElement& element);

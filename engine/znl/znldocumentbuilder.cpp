@@ -95,6 +95,12 @@ QDomElement DocumentBuilder::createElement(QStringView name, const AttributeView
 void DocumentBuilder::keepText(QStringView text)
 {
     m_textTotal += text.size();
+    if (m_inPageText && m_pageTextEncoded) {
+        // Base64 has no lines of its own: the page text's lines are measured once it is decoded.
+        if (m_textTotal > IoSystem::MaxTextLength)
+            m_textTooLarge = true;
+        return;
+    }
     qsizetype from = 0;
     for (;;) {
         const qsizetype end = text.indexOf(u'\n', from);
@@ -105,6 +111,12 @@ void DocumentBuilder::keepText(QStringView text)
             break;
         m_lineLength = 0;
         from = end + 1;
+        // Each line of the page text costs the page far more than its characters: a text of
+        // more lines than a page holds stops the reading at once.
+        if (m_inPageText && ++m_pageTextLineEnds >= IoSystem::MaxLineCount) {
+            m_textTooLarge = true;
+            return;
+        }
     }
     if (m_lineLength > IoSystem::MaxLineLength || m_textTotal > IoSystem::MaxTextLength)
         m_textTooLarge = true;
@@ -113,6 +125,7 @@ void DocumentBuilder::keepText(QStringView text)
 void DocumentBuilder::finishChild()
 {
     m_open.clear();
+    m_inPageText = false;
     childRead(std::exchange(m_child, ParsedDocument::Child()));
 }
 
@@ -134,6 +147,17 @@ void DocumentBuilder::startElement(QStringView name, const AttributeView* attrib
     if (m_depth == 1) {
         m_child.element = createElement(name, attributes, count, &m_child.attributes);
         m_child.isStroke = isStrokeName(name);
+        m_inPageText = name == u"text_contents";
+        if (m_inPageText) {
+            const QString encoding = encodingAttributeName();
+            m_pageTextEncoded = false;
+            for (const auto& [attribute, value] : std::as_const(m_child.attributes)) {
+                if (attribute == encoding) {
+                    m_pageTextEncoded = value == encodingAttributeValue();
+                    break;
+                }
+            }
+        }
         if (m_child.isStroke) {
             m_strokeLevel = 0;
         } else {

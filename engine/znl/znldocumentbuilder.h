@@ -47,9 +47,9 @@ public:
     void entityText(QStringView text);
 
     // True once the text kept so far (texts and attribute values, entities expanded) holds a
-    // line longer than a page can show or more characters than a page holds: the reading then
-    // stops. A few hundred bytes of entity declarations can expand to hundreds of millions of
-    // characters.
+    // line longer than a page can show or more characters than a page holds, or the page's text
+    // has more lines than a page holds: the reading then stops. A few hundred bytes of entity
+    // declarations can expand to hundreds of millions of characters.
     bool textTooLarge() const { return m_textTooLarge; }
 
 private:
@@ -78,6 +78,9 @@ private:
     std::vector<Interned> m_interned;
     qsizetype m_textTotal = 0;  // characters kept
     qsizetype m_lineLength = 0; // of the line being kept
+    bool m_inPageText = false;        // inside the page's text ("text_contents")
+    bool m_pageTextEncoded = false;   // and it is stored base64-encoded
+    qsizetype m_pageTextLineEnds = 0; // line ends of the page's text
     bool m_textTooLarge = false;
 };
 

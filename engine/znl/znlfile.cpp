@@ -239,7 +239,14 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     if (!page)
         return false;
 
-    // What the reader would refuse is not written: the old file stays as it was.
+    // What is written must open again: a page text over the reader's limits is not written at all,
+    // and the old file stays as it was.
+    if (page->documentType() == TextDocument) {
+        if (const TextLimit limit = textLimit(AnnotationSupport::plainText(page->document())); limit != WithinLimits)
+            return refuseUnreadableZnl(fileName, limit);
+    }
+
+    // Nor are text boxes and tags past the reader's limits.
     const TextItemLimits::Excess excess = TextItemLimits::excessOf(*page);
     if (excess != TextItemLimits::Excess::None) {
         const bool together = excess == TextItemLimits::Excess::Page;
@@ -264,6 +271,8 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
         (traceLog << " ZNL document would not read back: " << error.toUtf8()).endLine();
         return false;
     }
+    if (bytes.size() > MaxTextFileSize)
+        return refuseUnreadableZnl(fileName, TooManyCharacters);
 
     // Written beside the old file and renamed over it once every byte is out, so a full disk or
     // a failed write leaves the old file whole.
@@ -272,14 +281,24 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
                          && file.write(bytes) == bytes.size() && commitSaveFile(file);
     if (!written) {
         const int code = saveErrorCode(file);
+        const QString reason = saveFailureReason(file);
         file.cancelWriting();
         Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
-                        tr("Can't save file %1.\nError code: ").arg(fileName) + QString::number(code));
+                        tr("Can't save file %1.\nError code: ").arg(fileName) + QString::number(code)
+                            + QLatin1Char('\n') + reason);
         (traceLog << " cannot save an ZNL file, code: " << double(code)).endLine();
         return false;
     }
     (traceLog << " <=>").endLine();
     return true;
+}
+
+bool IoSystem::refuseUnreadableZnl(const QString& fileName, TextLimit limit)
+{
+    Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
+                    tr("Can't save file %1.\n%2").arg(fileName, unreadableReason(limit)));
+    (traceLog << " ZNL document would not open again").endLine();
+    return false;
 }
 
 bool IoSystem::refuseTooLargeText(const QString& fileName)
@@ -345,6 +364,7 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
     std::vector<Znl::BackgroundParse::Batch> batches;
     Znl::BackgroundParse::Batch batch;
     TextItemLimits::Tally textItems; // of the text boxes and tags read so far
+    bool pageTextTooLarge = false;
     while (parse.takeBatch(&batch)) {
         for (const Znl::ParsedDocument::Child& child : std::as_const(batch.children)) {
             const QDomElement& element = child.element;
@@ -354,7 +374,14 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
             }
             const QString name = element.tagName();
             if (name == TextContents) {
-                steps.push_back({Step::Text, Znl::readText(element, Znl::Attributes(child.attributes)), nullptr});
+                QString text = Znl::readText(element, Znl::Attributes(child.attributes));
+                // Measured as the page will hold it: a text stored base64-encoded shows its lines
+                // only now.
+                if (textLimit(text) != WithinLimits) {
+                    pageTextTooLarge = true;
+                    text.clear();
+                }
+                steps.push_back({Step::Text, std::move(text), nullptr});
                 continue;
             }
             if (name == ImageContents) {
@@ -389,7 +416,7 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
         }
         batches.push_back(std::exchange(batch, Znl::BackgroundParse::Batch()));
     }
-    if (parse.textTooLarge())
+    if (parse.textTooLarge() || pageTextTooLarge)
         return refuseTooLargeText(fileName);
     if (!parse.succeeded()) {
         // The annotations made so far go with the steps.
@@ -423,18 +450,21 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
                 return false;
             }
             const QString link = imageLinkFrom(step.value, fileName);
-            // A pipe or a device would block the image reader; such a link is shown as missing.
+            // A folder, a pipe or a device would block the image reader or feed it without end:
+            // after its warning such a link is kept as a missing picture, unread.
+            bool shown = false;
             if (refuseIrregularFile(link))
-                break;
-            const bool shown = page->setImageContents(fileName, link);
+                page->setMissingImage(fileName, link);
+            else
+                shown = page->setImageContents(fileName, link);
             page->setImageLinkRelative(link != step.value);
             if (!shown && page->documentType() == ImageDocument) {
                 // The picture is missing: the page keeps the size it had, so its annotations stay
-                // where they were.
-                const double width = Znl::readCoordinate(root, QStringLiteral("width"));
-                const double height = Znl::readCoordinate(root, QStringLiteral("height"));
-                if (width > 0 && height > 0)
-                    page->setSceneRect(0, 0, width, height);
+                // where they were, but never more than a picture could have.
+                const QSizeF size = Page::boundedPictureSize(QSizeF(Znl::readCoordinate(root, QStringLiteral("width")),
+                                                                    Znl::readCoordinate(root, QStringLiteral("height"))));
+                if (size.width() > 0 && size.height() > 0)
+                    page->setSceneRect(QRectF(QPointF(0, 0), size));
             }
             break;
         }

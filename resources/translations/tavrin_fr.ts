@@ -612,6 +612,52 @@ Its text boxes and tags hold more text than a page can show.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1.
 Ses zones de texte et balises actives contiennent plus de texte qu&apos;une page ne peut en afficher.</translation>
     </message>
+    <message>
+        <location filename="../../engine/pages/iosystem.cpp" line="317"/>
+        <source>The page is too small or too large to be made into a picture.</source>
+        <translation>La page est trop petite ou trop grande pour en faire une image.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pages/iosystem.cpp" line="332"/>
+        <source>The picture could not be encoded as %1.</source>
+        <translation>L&apos;image n&apos;a pas pu être encodée en %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file %1
+The file has more than %L2 lines, too many to be shown.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1
+Le fichier a plus de %L2 lignes, trop pour être affiché.</translation>
+    </message>
+    <message>
+        <source>Cannot save file %1.
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file %1.
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+%2</translation>
+    </message>
+    <message>
+        <source>A line of the document is longer than %L1 characters: the file could not be opened again.</source>
+        <translation>Une ligne du document dépasse %L1 caractères : le fichier ne pourrait plus être ouvert.</translation>
+    </message>
+    <message>
+        <source>The document has more than %L1 lines: the file could not be opened again.</source>
+        <translation>Le document a plus de %L1 lignes : le fichier ne pourrait plus être ouvert.</translation>
+    </message>
+    <message>
+        <source>The document is too large: the file could not be opened again.</source>
+        <translation>Le document est trop volumineux : le fichier ne pourrait plus être ouvert.</translation>
+    </message>
+    <message>
+        <source>The document %1 holds bytes that are not valid %2, shown as %3.
+Do you want to save it with replacement characters in their place?</source>
+        <translation>Le document %1 contient des octets qui ne sont pas valides en %2, affichés comme %3.
+Voulez-vous l&apos;enregistrer avec des caractères de remplacement à leur place ?</translation>
+    </message>
 </context>
 <context>
     <name>LineAndBracketSettPanel</name>
@@ -1379,13 +1425,6 @@ Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
 Voulez-vous l&apos;enregistrer comme fichier ZNL « annoté » ?</translation>
     </message>
     <message>
-        <location filename="../../engine/pages/page.cpp" line="176"/>
-        <source>File %1 already exists.
-Do you want to replace it?</source>
-        <translation>Le fichier %1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <location filename="../../engine/pages/page.cpp" line="188"/>
         <source>I/O Warning</source>
         <translation>Avertissement d&apos;entrée/sortie</translation>
@@ -1834,6 +1873,44 @@ Voulez-vous enregistrer les modifications ?</translation>
         <location filename="../../mainwindow/qttoolbardialog.cpp" line="216"/>
         <source>Separator</source>
         <translation>Séparateur</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="33"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="35"/>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation>Il n&apos;y a pas la permission d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="37"/>
+        <source>The folder %1 cannot be written to: it is on a read-only file system.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : il se trouve sur un système de fichiers en lecture seule.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="40"/>
+        <source>There is no space left on the disk of the folder %1.</source>
+        <translation>Il ne reste plus d&apos;espace sur le disque du dossier %1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="48"/>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveName</name>
+    <message>
+        <location filename="../../engine/core/savename.cpp" line="21"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2384,26 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>The syntax file %1 exists but cannot be read (%2); it is left as it is.</source>
         <translation>Le fichier de syntaxe %1 existe mais ne peut pas être lu (%2) ; il est laissé tel quel.</translation>
     </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>A syntax file keeps only whether an element is bold or normal. The family, size, slant and effects of the font you chose, and a weight other than these two, are not kept.</source>
+        <translation>Un fichier de syntaxe ne garde que le fait qu&apos;un élément soit en gras ou normal. La famille, la taille, l&apos;inclinaison et les effets de la police choisie, ainsi qu&apos;une graisse autre que ces deux-là, ne sont pas gardés.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stays as it was.</source>
+        <translation>« %1 » reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Show &quot;%1&quot; in bold?</source>
+        <translation>Afficher « %1 » en gras ?</translation>
+    </message>
+    <message>
+        <source>Show &quot;%1&quot; without bold?</source>
+        <translation>Afficher « %1 » sans gras ?</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin</name>
@@ -2443,6 +2540,13 @@ Voulez-vous continuer ?</translation>
           Please, setup path using: Settings -&gt; E-mail</source>
         <translation>Quibbet 7 n&apos;a pas pu détecter le client de messagerie par défaut de votre système.
           Veuillez indiquer son chemin dans : Paramètres -&gt; E-mail</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="140"/>
+        <source>The e-mail client %1 could not be started.
+Please, check its path in: Settings -&gt; E-mail</source>
+        <translation>Le client de messagerie %1 n&apos;a pas pu être démarré.
+Veuillez vérifier son chemin dans : Paramètres -&gt; E-mail</translation>
     </message>
     <message>
         <location filename="../../mainwindow/tavrin_tags.cpp" line="19"/>

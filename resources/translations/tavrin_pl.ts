@@ -612,6 +612,52 @@ Its text boxes and tags hold more text than a page can show.</source>
         <translation>Nie można zapisać pliku %1.
 Jego pola tekstowe i aktywne znaczniki zawierają więcej tekstu, niż strona może pokazać.</translation>
     </message>
+    <message>
+        <location filename="../../engine/pages/iosystem.cpp" line="317"/>
+        <source>The page is too small or too large to be made into a picture.</source>
+        <translation>Strona jest za mała lub za duża, aby zrobić z niej obraz.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/pages/iosystem.cpp" line="332"/>
+        <source>The picture could not be encoded as %1.</source>
+        <translation>Nie udało się zakodować obrazu jako %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file %1
+The file has more than %L2 lines, too many to be shown.</source>
+        <translation>Nie można otworzyć pliku %1
+Plik ma więcej niż %L2 wierszy, zbyt wiele, by go pokazać.</translation>
+    </message>
+    <message>
+        <source>Cannot save file %1.
+%2</source>
+        <translation>Nie można zapisać pliku %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file %1.
+%2</source>
+        <translation>Nie można zapisać pliku %1.
+%2</translation>
+    </message>
+    <message>
+        <source>A line of the document is longer than %L1 characters: the file could not be opened again.</source>
+        <translation>Jeden z wierszy dokumentu jest dłuższy niż %L1 znaków: plik nie dałby się ponownie otworzyć.</translation>
+    </message>
+    <message>
+        <source>The document has more than %L1 lines: the file could not be opened again.</source>
+        <translation>Dokument ma więcej niż %L1 wierszy: plik nie dałby się ponownie otworzyć.</translation>
+    </message>
+    <message>
+        <source>The document is too large: the file could not be opened again.</source>
+        <translation>Dokument jest zbyt duży: plik nie dałby się ponownie otworzyć.</translation>
+    </message>
+    <message>
+        <source>The document %1 holds bytes that are not valid %2, shown as %3.
+Do you want to save it with replacement characters in their place?</source>
+        <translation>Dokument %1 zawiera bajty, które nie są poprawne w kodowaniu %2, pokazane jako %3.
+Czy zapisać go ze znakami zastępczymi w ich miejscu?</translation>
+    </message>
 </context>
 <context>
     <name>LineAndBracketSettPanel</name>
@@ -1379,13 +1425,6 @@ Do you want to save it as an &apos;Annotated&apos; ZNL file?</source>
 Czy zapisać go jako plik ZNL „z adnotacjami”?</translation>
     </message>
     <message>
-        <location filename="../../engine/pages/page.cpp" line="176"/>
-        <source>File %1 already exists.
-Do you want to replace it?</source>
-        <translation>Plik %1 już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
         <location filename="../../engine/pages/page.cpp" line="188"/>
         <source>I/O Warning</source>
         <translation>Ostrzeżenie wejścia/wyjścia</translation>
@@ -1834,6 +1873,44 @@ Czy zapisać zmiany?</translation>
         <location filename="../../mainwindow/qttoolbardialog.cpp" line="216"/>
         <source>Separator</source>
         <translation>Separator</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="33"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="35"/>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation>Brak uprawnień do zapisu w folderze %1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="37"/>
+        <source>The folder %1 cannot be written to: it is on a read-only file system.</source>
+        <translation>Nie można zapisywać w folderze %1: leży w systemie plików tylko do odczytu.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="40"/>
+        <source>There is no space left on the disk of the folder %1.</source>
+        <translation>Na dysku folderu %1 nie ma już wolnego miejsca.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/core/savefile.cpp" line="48"/>
+        <source>The file could not be written.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveName</name>
+    <message>
+        <location filename="../../engine/core/savename.cpp" line="21"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2384,26 @@ Czy zapisać zmiany?</translation>
         <source>The syntax file %1 exists but cannot be read (%2); it is left as it is.</source>
         <translation>Plik składni %1 istnieje, ale nie można go odczytać (%2); pozostaje bez zmian.</translation>
     </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>A syntax file keeps only whether an element is bold or normal. The family, size, slant and effects of the font you chose, and a weight other than these two, are not kept.</source>
+        <translation>Plik składni przechowuje tylko to, czy element jest pogrubiony, czy zwykły. Rodzina, rozmiar, pochylenie i efekty wybranej czcionki ani grubość inna niż te dwie nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stays as it was.</source>
+        <translation>„%1” pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Show &quot;%1&quot; in bold?</source>
+        <translation>Pokazywać „%1” pogrubioną czcionką?</translation>
+    </message>
+    <message>
+        <source>Show &quot;%1&quot; without bold?</source>
+        <translation>Pokazywać „%1” bez pogrubienia?</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin</name>
@@ -2443,6 +2540,13 @@ Czy chcesz kontynuować?</translation>
           Please, setup path using: Settings -&gt; E-mail</source>
         <translation>Quibbet 7 nie wykrył domyślnego klienta poczty w systemie.
           Ustaw jego ścieżkę w: Ustawienia -&gt; E-mail</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/tavrin_print.cpp" line="140"/>
+        <source>The e-mail client %1 could not be started.
+Please, check its path in: Settings -&gt; E-mail</source>
+        <translation>Nie udało się uruchomić klienta poczty %1.
+Sprawdź jego ścieżkę w: Ustawienia -&gt; E-mail</translation>
     </message>
     <message>
         <location filename="../../mainwindow/tavrin_tags.cpp" line="19"/>
