@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev qt6-5compat-dev qt6-translations-l10n libgl-dev
   libqt6svg6 qt6-qpa-plugins
-  fonts-liberation xvfb xauth
+  fonts-liberation fonts-urw-base35 xvfb xauth
   clang libclang-rt-14-dev
   pkg-config libpoppler-qt6-dev
 )

@@ -14,6 +14,7 @@
 #include "testsupport.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -182,25 +183,55 @@ void LazyTextTest::sameLookAndSizeInEveryStage_data()
     QTest::addColumn<bool>("tag");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QFont>("font");
-    const QFont courier(QStringLiteral("Courier"), 10);
-    const QFont arial(QStringLiteral("Arial"), 12, QFont::Light);
-    const QFont serif(QStringLiteral("Liberation Serif"), 20, QFont::Bold);
-    QTest::newRow("empty box") << false << QString() << courier;
-    QTest::newRow("box") << false << QStringLiteral("Enter Text Here") << courier;
-    QTest::newRow("box of several lines") << false << QStringLiteral("one\n\n  three\twith a tab \nfour") << arial;
-    QTest::newRow("box, large font") << false << QStringLiteral("Grand titre\nà deux lignes") << serif;
-    QTest::newRow("box with a line separator") << false << QStringLiteral("a\u2028b") << courier;
-    QTest::newRow("empty tag") << true << QString() << arial;
-    QTest::newRow("short tag") << true << QStringLiteral("Short note") << arial;
-    QTest::newRow("wrapping tag")
-        << true << QStringLiteral("Tag 17: a remark about this line, long enough to wrap once or twice.") << arial;
-    QTest::newRow("tag with a word longer than a line")
-        << true << QStringLiteral("averyveryverylongwordwithoutanyspacesthatmustwrapanywhere and more") << courier;
-    QTest::newRow("tag of paragraphs") << true << QStringLiteral("first\n\nthird paragraph, which wraps at the width") << serif;
-    // A run too long to wrap at word boundaries in proportion makes the whole text wrap anywhere,
-    // in every stage alike.
-    QTest::newRow("tag with an overlong run")
-        << true << QStringLiteral("a few words, ") + QString(3000, u'w') + QStringLiteral(" and a few more words") << arial;
+    struct Case
+    {
+        const char* name;
+        bool tag;
+        QString text;
+        int size;
+        QFont::Weight weight;
+    };
+    const QList<Case> cases = {
+        { "empty box", false, QString(), 10, QFont::Normal },
+        { "box", false, QStringLiteral("Enter Text Here"), 10, QFont::Normal },
+        { "box of several lines", false, QStringLiteral("one\n\n  three\twith a tab \nfour"), 12, QFont::Light },
+        { "box, large font", false, QStringLiteral("Grand titre\nà deux lignes"), 20, QFont::Bold },
+        { "box with a line separator", false, QStringLiteral("a\u2028b"), 10, QFont::Normal },
+        { "box of paragraphs broken by line separators", false,
+          QStringLiteral("one\u2028two\n\nthree\u2028four\u2028five\nsix"), 7, QFont::Normal },
+        { "empty tag", true, QString(), 12, QFont::Light },
+        { "short tag", true, QStringLiteral("Short note"), 12, QFont::Light },
+        { "wrapping tag", true,
+          QStringLiteral("Tag 17: a remark about this line, long enough to wrap once or twice."), 12, QFont::Light },
+        { "tag with a word longer than a line", true,
+          QStringLiteral("averyveryverylongwordwithoutanyspacesthatmustwrapanywhere and more"), 10, QFont::Normal },
+        { "tag of paragraphs", true, QStringLiteral("first\n\nthird paragraph, which wraps at the width"), 20, QFont::Bold },
+        { "tag with line separators in a wrapping paragraph", true,
+          QStringLiteral("a remark that wraps at the width of the tag\u2028and goes on\u2028after two breaks"), 8, QFont::Normal },
+        // A run too long to wrap at word boundaries in proportion makes the whole text wrap
+        // anywhere, in every stage alike.
+        { "tag with an overlong run", true,
+          QStringLiteral("a few words, ") + QString(3000, u'w') + QStringLiteral(" and a few more words"), 12, QFont::Light },
+    };
+    // The program's own defaults, whatever this machine resolves them to, and families whose
+    // leading is negative (Nimbus Mono PS: line spacing below the font's height), zero (DejaVu
+    // Sans, Liberation Mono) and positive (Liberation Sans and Serif). A family the machine does
+    // not have is left out: the toolkit would only stand another in for it.
+    const QStringList families = { QStringLiteral("Courier"), QStringLiteral("Arial"),
+                                   QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
+                                   QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                   QStringLiteral("Liberation Serif") };
+    for (const QString& family : families) {
+        // The toolkit may name a family with its foundry ("Nimbus Mono PS [urw]").
+        const QString resolved = QFontInfo(QFont(family)).family();
+        const bool alias = family == QLatin1String("Courier") || family == QLatin1String("Arial");
+        if (!alias && resolved != family && !resolved.startsWith(family + QLatin1String(" [")))
+            continue;
+        for (const Case& c : cases) {
+            QFont font(family, c.size, c.weight);
+            QTest::addRow("%s, %s", qPrintable(family), c.name) << c.tag << c.text << font;
+        }
+    }
 }
 
 void LazyTextTest::sameLookAndSizeInEveryStage()

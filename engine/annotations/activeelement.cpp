@@ -38,7 +38,6 @@ const CategoryInfo Categories[ActiveTagCategoryCount] = {
 };
 
 constexpr int FrameAlpha = 120;
-constexpr qreal TextWidth = 180.0;
 
 bool isCategory(int category)
 {
@@ -166,7 +165,7 @@ ActiveElement::ActiveElement(QGraphicsItem* parent)
     setAlwaysHasContents(true); // the frame, icon and author line show without any text
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     setOpenExternalLinks(true);
-    setTextWidth(TextWidth);
+    setTextWidth(DescriptionWidth);
     setFont(m_descFont);
 }
 
@@ -331,7 +330,7 @@ void ActiveElement::loadFromXml(const QDomElement& element, const QPointF& point
     loadFromXml(element, Znl::Attributes(element));
 }
 
-void ActiveElement::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
+bool ActiveElement::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
 {
     const int category = activeTagCategoryFromName(
         attributes.string(QStringLiteral("category"), QStringLiteral("Idea")));
@@ -349,10 +348,13 @@ void ActiveElement::loadFromXml(const QDomElement& element, const Znl::Attribute
     // The font before the text: the text is then laid out once, not twice.
     const QFont desc = attributes.font(QStringLiteral("desc_font"), QStringLiteral("desc_font_size"),
                                        QStringLiteral("Arial"), 12);
+    const QString text = Znl::readChildText(element, QStringLiteral("desc"));
+    if (!fits(text, desc, textWidth()))
+        return false;
     m_descFont.setFamilies(desc.families());
     m_descFont.setPointSize(desc.pointSize());
     setFont(desc);
-    loadPlainText(Znl::readChildText(element, QStringLiteral("desc")));
+    loadPlainText(text);
 
     m_author = attributes.string(QStringLiteral("author"), QStringLiteral("NoName"));
     setAuthorFont(withFamilyAndSize(m_authorFont, attributes, QStringLiteral("author_font"),
@@ -363,6 +365,7 @@ void ActiveElement::loadFromXml(const QDomElement& element, const Znl::Attribute
     setDateFont(withFamilyAndSize(m_dateFont, attributes, QStringLiteral("date_font"),
                                   QStringLiteral("date_font_size"), QStringLiteral("Arial"), 12));
     update();
+    return true;
 }
 
 void ActiveElement::setEditDialogRunner(EditDialogRunner runner)

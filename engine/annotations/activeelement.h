@@ -57,6 +57,9 @@ public:
 
     int type() const override { return Type; }
 
+    // The width at which the description wraps.
+    static constexpr qreal DescriptionWidth = 180.0;
+
     // Stores the category and gives the tag its icon and colours. A value outside 0 to 4 is
     // stored, keeps the icon and gets the colours of category 0.
     void setCategory(int category);
@@ -110,8 +113,9 @@ public:
     bool writeElement(Znl::ElementOutput& out) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
     // The same, with the element's attributes already read (a document's reader reads them in
-    // one pass).
-    void loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
+    // one pass). False, with the description not read, when it is more than a tag may hold
+    // (TextItemLimits): the document is then refused.
+    bool loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
 
     // The tag's edit dialog. A Ctrl+click opens it with no extra window flags, a double-click
     // with Qt::Drawer | Qt::WindowTitleHint | Qt::CustomizeWindowHint (a title bar without

@@ -2,6 +2,7 @@
 
 #include "annotations/activeelement.h"
 #include "annotations/annotationsupport.h"
+#include "annotations/textitemlimits.h"
 #include "pages/page.h"
 #include "qtcolorpicker.h"  // reaches up: dialogs, above the engine: the tag dialog's colour button
 
@@ -129,6 +130,10 @@ ActiveElementDialog::ActiveElementDialog(QWidget* parent)
                     }
                 }
             });
+    // The description is held to what the tag can show in the chosen font.
+    descriptionText->fitsTag = [this](const QString& description) {
+        return LazyTextItem::fits(description, m_font, tagWidth());
+    };
     connect(okButton, &QPushButton::clicked, this, &ActiveElementDialog::saveInformation);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_fontBox, &QFontComboBox::currentFontChanged, this, &ActiveElementDialog::updateElementFont);
@@ -143,9 +148,9 @@ void ActiveElementDialog::setElement(ActiveElement* tag)
     if (!tag)
         return;
     m_element = tag;
-    const QString text = tag->text();
-    descriptionText->setWordWrapMode(AnnotationSupport::wrapModeFor(text));
-    descriptionText->setPlainText(text);
+    // The field takes the tag's font before its text: a long text is never laid out in the
+    // font of the tag this dialog showed before.
+    descriptionText->clear();
     authorEdit->setText(tag->author());
     addDateToolButton->setChecked(tag->showDate());
 
@@ -166,6 +171,9 @@ void ActiveElementDialog::setElement(ActiveElement* tag)
     m_bgColorPicker->setCurrentColor(background);
     m_textColorPicker->setCurrentColor(tag->defaultTextColor());
     updateElementFont();
+    const QString text = tag->text();
+    descriptionText->setWordWrapMode(AnnotationSupport::wrapModeFor(text));
+    descriptionText->setPlainText(text);
 }
 
 void ActiveElementDialog::setTextColor(const QColor& color)
@@ -191,32 +199,51 @@ QString ActiveElementDialog::chosenFamily() const
     return (!m_tagFamily.isEmpty() && family == m_shownFamily) ? m_tagFamily : family;
 }
 
+qreal ActiveElementDialog::tagWidth() const
+{
+    const ActiveElement* tag = m_element.data();
+    return tag ? tag->textWidth() : ActiveElement::DescriptionWidth;
+}
+
 void ActiveElementDialog::updateElementFont()
 {
-    m_font = m_fontBox->currentFont();
-    m_font.setFamily(chosenFamily());
-    m_font.setPointSize(chosenSize(m_font.pointSize() > 0 ? m_font.pointSize() : 12));
+    QFont font = m_fontBox->currentFont();
+    font.setFamily(chosenFamily());
+    font.setPointSize(chosenSize(font.pointSize() > 0 ? font.pointSize() : 12));
+    // A size at which the description would be laid out larger than a tag can be is not
+    // previewed: the field's own layout could not hold it either. OK then says why.
+    if (!LazyTextItem::fits(AnnotationSupport::plainText(descriptionText->document()), font, tagWidth()))
+        return;
+    m_font = font;
     descriptionText->setFont(m_font);
 }
 
 void ActiveElementDialog::saveInformation()
 {
     if (ActiveElement* tag = m_element.data()) {
-        const TagState before(*tag);
-
-        tag->setText(descriptionText->toPlainText());
-        tag->setAuthor(authorEdit->text());
-        QColor background = m_bgColorPicker->currentColor();
-        background.setAlpha(FrameAlpha);
-        tag->setBackgroundColor(background);
-        tag->setDefaultTextColor(m_textColorPicker->currentColor());
-
         // The chosen family and size become the description font, the one a saved document
         // keeps; weight and style stay as the tag had them.
         QFont font = tag->font();
         font.setFamily(chosenFamily());
         font.setPointSize(chosenSize(font.pointSize() > 0 ? font.pointSize() : 12));
+        const QString text = descriptionText->toPlainText();
+        if (!LazyTextItem::fits(text, font, tag->textWidth())) {
+            // The dialog stays open with everything as it was entered.
+            TextItemLimits::refuseText(this);
+            return;
+        }
+        const TagState before(*tag);
+
+        // Neither the old text in the new font nor the new text in the old one need fit.
+        if (font != tag->font())
+            tag->setText(QString());
         tag->setDescFont(font);
+        tag->setText(text);
+        tag->setAuthor(authorEdit->text());
+        QColor background = m_bgColorPicker->currentColor();
+        background.setAlpha(FrameAlpha);
+        tag->setBackgroundColor(background);
+        tag->setDefaultTextColor(m_textColorPicker->currentColor());
 
         if (addDateToolButton->isChecked()) {
             tag->setShowDate(true);

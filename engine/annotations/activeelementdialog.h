@@ -58,6 +58,8 @@ private:
     // as the family it resolves to); while the user leaves it alone, the tag keeps the family
     // it has, so a document does not change its fonts by being opened and closed.
     QString chosenFamily() const;
+    // The width at which the tag wraps its description.
+    qreal tagWidth() const;
 
     // Guarded: a tag deleted while the dialog is filled from it is not written to.
     QPointer<ActiveElement> m_element;

@@ -1,8 +1,52 @@
 #include "annotations/activeelementdialogform.h"
 
+#include "annotations/textitemlimits.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
+
+void TagDescriptionEdit::keyPressEvent(QKeyEvent* event)
+{
+    QString typed;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        typed = QStringLiteral("\n");
+    else if (!event->text().isEmpty() && (event->text().at(0).isPrint() || event->text().at(0) == u'\t'))
+        typed = event->text();
+    if (!typed.isEmpty() && !isReadOnly() && !event->matches(QKeySequence::Paste)
+        && !TextItemLimits::typingFits(*document(), font(), true, typed)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event); // a paste comes to insertFromMimeData
+}
+
+void TagDescriptionEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty() && !TextItemLimits::typingFits(*document(), font(), true, event->commitString())) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QTextEdit::inputMethodEvent(event);
+}
+
+void TagDescriptionEdit::insertFromMimeData(const QMimeData* source)
+{
+    // Every paste (keys, context menu, middle button) and every drop comes here.
+    const QString inserted = TextItemLimits::insertedText(source);
+    const QString description = TextItemLimits::textWithInsertion(*document(), textCursor(), inserted);
+    const bool fits = fitsTag ? fitsTag(description) : TextItemLimits::tallyOf(description).withinItem();
+    if (!fits) {
+        TextItemLimits::refuseText(window());
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
+}
 
 void Ui_ActiveElementDialog::setupUi(QDialog* ActiveElementDialog)
 {
@@ -11,7 +55,7 @@ void Ui_ActiveElementDialog::setupUi(QDialog* ActiveElementDialog)
     ActiveElementDialog->resize(240, 160);
     ActiveElementDialog->setContextMenuPolicy(Qt::NoContextMenu);
 
-    descriptionText = new QTextEdit(ActiveElementDialog);
+    descriptionText = new TagDescriptionEdit(ActiveElementDialog);
     descriptionText->setObjectName(QStringLiteral("descriptionText"));
     descriptionText->setAcceptRichText(false);
 

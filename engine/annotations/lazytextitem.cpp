@@ -3,9 +3,17 @@
 #include "annotations/annotationsupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -31,37 +39,32 @@ std::list<const LazyTextItem*>& keptLayouts()
     return *kept;
 }
 
-// What a document makes of a plain text: a line feed, a carriage return, a paragraph separator
-// and the frame marks each end a paragraph.
+// What a document makes of a plain text: every paragraph end becomes a line feed.
 QString paragraphsOf(const QString& text)
 {
     QString result = text;
     for (QChar& c : result) {
-        switch (c.unicode()) {
-        case u'\r':
-        case 0x2029: // paragraph separator
-        case 0xFDD0: // beginning of a frame
-        case 0xFDD1: // end of a frame
+        if (TextItemLimits::isParagraphEnd(c.unicode()))
             c = u'\n';
-            break;
-        default:
-            break;
-        }
     }
     return result;
 }
 
-// The lines a paragraph takes when it wraps at the width, as the document's layout wraps it.
-int wrappedLines(const QString& paragraph, const QFont& font, qreal width, QTextOption::WrapMode mode)
+// The lines a paragraph takes when it wraps at the width (none: a negative width), as the
+// document's layout breaks it, and the widest of them.
+int laidOutLines(const QString& paragraph, const QFont& font, qreal width, QTextOption::WrapMode mode,
+                 qreal* widest)
 {
     QTextLayout layout(paragraph, font);
     QTextOption option;
-    option.setWrapMode(mode);
+    option.setWrapMode(width < 0 ? QTextOption::NoWrap : mode);
     layout.setTextOption(option);
     int lines = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+        line.setLineWidth(width < 0 ? 0 : width);
+        if (widest)
+            *widest = qMax(*widest, line.naturalTextWidth());
         ++lines;
     }
     layout.endLayout();
@@ -348,6 +351,10 @@ bool LazyTextItem::sceneEvent(QEvent* event)
 {
     if (mayEdit(event->type()))
         buildEditingControl();
+    if (refusesInput(event)) {
+        event->accept();
+        return true;
+    }
     return QGraphicsTextItem::sceneEvent(event);
 }
 
@@ -385,30 +392,161 @@ QVariant LazyTextItem::inputMethodQuery(Qt::InputMethodQuery query) const
 
 QSizeF LazyTextItem::measuredSize() const
 {
-    const QFontMetricsF metrics(m_font);
-    // A laid-out line is as high as the font's line spacing, rounded up.
-    const qreal lineHeight = std::ceil(metrics.lineSpacing());
-    const qreal available = m_textWidth - 2 * DocumentMargin;
+    return measure(m_text, m_font, m_textWidth, m_wrapMode);
+}
+
+QSizeF LazyTextItem::measure(const QString& text, const QFont& font, qreal textWidth, QTextOption::WrapMode mode)
+{
+    const QFontMetricsF metrics(font);
+    const TextItemLimits::LineMetrics line(metrics);
+    const qreal available = textWidth < 0 ? -1 : qMax<qreal>(0, textWidth - 2 * DocumentMargin);
     qreal widest = 0;
-    qsizetype lines = 0;
+    qreal height = 0;
     qsizetype from = 0;
-    while (from <= m_text.size()) {
-        qsizetype end = from;
-        while (end < m_text.size() && m_text.at(end) != u'\n' && m_text.at(end) != QChar::LineSeparator)
-            ++end;
-        const QString line = m_text.mid(from, end - from);
-        if (m_textWidth < 0) {
-            widest = qMax(widest, line.isEmpty() ? 0 : metrics.horizontalAdvance(line));
-            ++lines;
-        } else if (line.isEmpty() || available <= 0 || line.size() * metrics.maxWidth() <= available) {
-            ++lines; // fits whatever its characters
-        } else {
-            lines += wrappedLines(line, m_font, available, m_wrapMode);
-        }
+    while (from <= text.size()) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        const QString paragraph = text.mid(from, end - from);
+        qsizetype lines = 1;
+        if (paragraph.contains(QChar::LineSeparator)) {
+            // Broken inside the paragraph: the layout gives the breaks and the widths.
+            lines = laidOutLines(paragraph, font, available, mode, &widest);
+        } else if (textWidth < 0) {
+            widest = qMax(widest, paragraph.isEmpty() ? 0 : metrics.horizontalAdvance(paragraph));
+        } else if (available > 0 && paragraph.size() * metrics.maxWidth() > available) {
+            lines = laidOutLines(paragraph, font, available, mode, nullptr);
+        } // else it fits whatever its characters
+        height += (lines - 1) * line.step + line.last;
         from = end + 1;
     }
-    const qreal width = m_textWidth < 0 ? widest + 2 * DocumentMargin : m_textWidth;
-    return QSizeF(width, lines * lineHeight + 2 * DocumentMargin);
+    const qreal width = textWidth < 0 ? widest + 2 * DocumentMargin : textWidth;
+    return QSizeF(width, height + 2 * DocumentMargin);
+}
+
+// ---- Limits ------------------------------------------------------------------------------------
+
+bool LazyTextItem::fits(const QString& text, const QFont& font, qreal textWidth)
+{
+    const TextItemLimits::Tally tally = TextItemLimits::tallyOf(text);
+    if (!tally.withinItem() || textWidth > TextItemLimits::MaxExtent)
+        return false;
+    // First a bound that needs no layout: without a width every line as wide as its characters
+    // can be, with one every character on a line of its own. Only a text that this bound does
+    // not keep within the limit is measured.
+    const TextItemLimits::LineMetrics line{QFontMetricsF(font)};
+    qsizetype lines = 0;
+    qsizetype longest = 0;
+    qsizetype length = 0;
+    for (QChar c : text) {
+        if (TextItemLimits::isParagraphEnd(c.unicode()) || c == QChar::LineSeparator) {
+            ++lines;
+            length = 0;
+        } else {
+            longest = qMax(longest, ++length);
+        }
+    }
+    ++lines;
+    const qreal margins = 2 * DocumentMargin;
+    const qreal boundHeight = (textWidth < 0 ? lines : lines + tally.characters) * line.last + margins;
+    const qreal boundWidth = textWidth < 0 ? longest * line.widestCharacter + margins : textWidth;
+    if (boundHeight <= TextItemLimits::MaxExtent && boundWidth <= TextItemLimits::MaxExtent)
+        return true;
+    const QString paragraphs = paragraphsOf(text);
+    const QSizeF size = measure(paragraphs, font, textWidth, AnnotationSupport::wrapModeFor(paragraphs));
+    return size.width() <= TextItemLimits::MaxExtent && size.height() <= TextItemLimits::MaxExtent;
+}
+
+bool LazyTextItem::fitsLimits() const
+{
+    // The reader's own decision, so that what a save lets through reads back.
+    if (!m_editing)
+        return fits(m_text, m_font, m_textWidth);
+    // The control's document lays a long text out a piece at a time while the program is idle:
+    // its size is known once the layout is complete.
+    const QSizeF size = QGraphicsTextItem::document()->size();
+    return tally().withinItem() && size.width() <= TextItemLimits::MaxExtent
+           && size.height() <= TextItemLimits::MaxExtent;
+}
+
+TextItemLimits::Tally LazyTextItem::tally() const
+{
+    return TextItemLimits::tallyOf(m_editing ? QGraphicsTextItem::document()->toRawText() : m_text);
+}
+
+bool LazyTextItem::acceptsTyping(const QString& typed) const
+{
+    return TextItemLimits::typingFits(*QGraphicsTextItem::document(), font(), textWidth() >= 0, typed);
+}
+
+bool LazyTextItem::acceptsInsertion(const QString& inserted) const
+{
+    const QTextDocument& doc = *QGraphicsTextItem::document();
+    if (doc.characterCount() - 1 + inserted.size() > 2 * TextItemLimits::MaxCharacters)
+        return false; // far too much, whatever the selection
+    return fits(TextItemLimits::textWithInsertion(doc, QGraphicsTextItem::textCursor(), inserted), font(), textWidth());
+}
+
+void LazyTextItem::refuse() const
+{
+    QWidget* window = nullptr;
+    if (scene() && !scene()->views().isEmpty())
+        window = scene()->views().constFirst()->window();
+    TextItemLimits::refuseText(window);
+}
+
+bool LazyTextItem::refusesInput(QEvent* event)
+{
+    if (!m_editing || !(QGraphicsTextItem::textInteractionFlags() & Qt::TextEditable))
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            const QString pasted = TextItemLimits::insertedText(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+            if (pasted.isEmpty() || acceptsInsertion(pasted))
+                return false;
+            refuse();
+            return true;
+        }
+        QString typed;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            typed = QStringLiteral("\n");
+        else if (!key->text().isEmpty() && (key->text().at(0).isPrint() || key->text().at(0) == u'\t'))
+            typed = key->text();
+        if (typed.isEmpty() || acceptsTyping(typed))
+            return false;
+        QApplication::beep(); // a key past the limit types nothing
+        return true;
+    }
+    case QEvent::InputMethod: {
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (committed.isEmpty() || acceptsTyping(committed))
+            return false;
+        QApplication::beep();
+        return true;
+    }
+    case QEvent::GraphicsSceneDrop: {
+        const QString dropped = TextItemLimits::insertedText(static_cast<QGraphicsSceneDragDropEvent*>(event)->mimeData());
+        if (dropped.isEmpty() || acceptsInsertion(dropped))
+            return false;
+        refuse();
+        return true;
+    }
+    case QEvent::GraphicsSceneMouseRelease: {
+        // The middle button pastes the selection.
+        if (static_cast<QGraphicsSceneMouseEvent*>(event)->button() != Qt::MiddleButton
+            || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        const QString pasted = TextItemLimits::insertedText(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+        if (pasted.isEmpty() || acceptsInsertion(pasted))
+            return false;
+        refuse();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 QRectF LazyTextItem::textRect() const
@@ -495,26 +633,46 @@ void LazyTextItem::dropLayout() const
     m_layout.reset();
 }
 
+QRectF LazyTextItem::paintedArea(const QPainter* painter, const QStyleOptionGraphicsItem* option) const
+{
+    QRectF area = (option && option->exposedRect.isValid()) ? option->exposedRect : boundingRect();
+    if (painter->hasClipping())
+        area &= painter->clipBoundingRect();
+    const QPaintDevice* device = painter->device();
+    if (device && device->width() > 0 && device->height() > 0) {
+        bool invertible = false;
+        const QTransform toItem = painter->deviceTransform().inverted(&invertible);
+        if (invertible)
+            area &= toItem.mapRect(QRectF(0, 0, device->width(), device->height()));
+    }
+    return area;
+}
+
 void LazyTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
+    // A view hands an item its whole rectangle as the exposed area: the text's layout would
+    // then go over every one of its lines at each paint, however few are shown. Only what the
+    // painter's clip and its device let through is drawn.
+    QStyleOptionGraphicsItem shown;
+    if (option)
+        shown = *option;
+    shown.exposedRect = paintedArea(painter, option);
     if (m_editing) {
-        QGraphicsTextItem::paint(painter, option, widget);
+        QGraphicsTextItem::paint(painter, &shown, widget);
         return;
     }
-    if (!m_text.isEmpty()) {
+    if (!m_text.isEmpty() && !shown.exposedRect.isEmpty()) {
         // What the toolkit's control draws for a text without cursor or selection.
         QTextDocument* doc = layout();
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette = QGuiApplication::palette();
         context.palette.setColor(QPalette::Text, defaultTextColor());
         painter->save();
-        if (option && option->exposedRect.isValid()) {
-            painter->setClipRect(option->exposedRect, Qt::IntersectClip);
-            context.clip = option->exposedRect;
-        }
+        painter->setClipRect(shown.exposedRect, Qt::IntersectClip);
+        context.clip = shown.exposedRect;
         doc->documentLayout()->draw(painter, context);
         painter->restore();
     }
     // Without a control the toolkit's item paints only its outline.
-    QGraphicsTextItem::paint(painter, option, widget);
+    QGraphicsTextItem::paint(painter, &shown, widget);
 }

@@ -1,6 +1,8 @@
 #ifndef QUIBBET_LAZYTEXTITEM_H
 #define QUIBBET_LAZYTEXTITEM_H
 
+#include "annotations/textitemlimits.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGraphicsTextItem>
@@ -31,6 +33,9 @@ class QTextDocument;
 // selected or edited it carries the ItemHasNoContents flag (whatever flags it is given): the
 // views then never prepare to paint it, and a file of a few hundred thousand empty texts costs
 // no painting bookkeeping in the view. It is still found, hit and selected like any item.
+//
+// A text stays within TextItemLimits: an editable item refuses typing and pasting that would
+// take it past them (a paste with a message), and the reader refuses a text past them.
 //
 // In every stage a text of a fixed width wraps as AnnotationSupport::wrapModeFor says: at word
 // boundaries, or anywhere when it holds a run too long for the toolkit to wrap in proportion.
@@ -85,6 +90,14 @@ public:
 
     static constexpr int MaxKeptLayouts = 2000;
 
+    // Whether a text in the font, wrapped at the width unless it is negative, stays within
+    // TextItemLimits: its characters and lines, and the size of its layout.
+    static bool fits(const QString& text, const QFont& font, qreal textWidth);
+    // Whether this item's text does, in its font and at its width.
+    bool fitsLimits() const;
+    // The characters and lines of the item's text, as a file holds it.
+    TextItemLimits::Tally tally() const;
+
 protected:
     bool sceneEvent(QEvent* event) override;
     // Until the control exists a hover changes nothing (the texts hold no links).
@@ -108,6 +121,16 @@ private:
     QTextDocument* layout() const;
     void dropLayout() const;
     QSizeF measuredSize() const;
+    // The size of a text (paragraphs separated by "\n") laid out as the document lays it out.
+    static QSizeF measure(const QString& text, const QFont& font, qreal textWidth, QTextOption::WrapMode mode);
+    // True, after the refusal, when the event would type or paste more than the item may hold.
+    bool refusesInput(QEvent* event);
+    bool acceptsTyping(const QString& typed) const;
+    bool acceptsInsertion(const QString& inserted) const;
+    void refuse() const;
+    // The part of the item a paint can show: the exposed area, cut down to the painter's clip
+    // and to its device.
+    QRectF paintedArea(const QPainter* painter, const QStyleOptionGraphicsItem* option) const;
     void adoptLaidOutSize();
     // Sets or clears ItemHasNoContents as the item, so selected or not, paints nothing or
     // something.

@@ -56,10 +56,16 @@ void TextBoxAnn::loadFromXml(const QDomElement& element, const QPointF& point)
     loadFromXml(element, Znl::Attributes(element));
 }
 
-void TextBoxAnn::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
+bool TextBoxAnn::loadFromXml(const QDomElement& element, const Znl::Attributes& attributes)
 {
-    setFont(attributes.font(QStringLiteral("font_family"), QStringLiteral("font_size"), QStringLiteral("Courier"), 10));
+    const QFont font = attributes.font(QStringLiteral("font_family"), QStringLiteral("font_size"),
+                                       QStringLiteral("Courier"), 10);
+    const QString text = Znl::readChildText(element, QStringLiteral("txt"));
+    if (!fits(text, font, textWidth()))
+        return false;
+    setFont(font);
     setDefaultTextColor(attributes.color(QString()));
-    loadPlainText(Znl::readChildText(element, QStringLiteral("txt")));
+    loadPlainText(text);
     setPos(attributes.position());
+    return true;
 }

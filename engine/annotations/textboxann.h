@@ -31,8 +31,9 @@ public:
     bool writeElement(Znl::ElementOutput& out) override;
     void loadFromXml(const QDomElement& element, const QPointF& point) override;
     // The same, with the element's attributes already read (a document's reader reads them in
-    // one pass).
-    void loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
+    // one pass). False, with nothing read, when the text is more than a text box may hold
+    // (TextItemLimits): the document is then refused.
+    bool loadFromXml(const QDomElement& element, const Znl::Attributes& attributes);
 };
 
 #endif

@@ -19,10 +19,12 @@
 #include "annotations/rectangleann.h"
 #include "annotations/strokeitem.h"
 #include "annotations/textboxann.h"
+#include "annotations/textitemlimits.h"
 #include "znl/znlattributes.h"
 #include "znl/znlbackgroundparse.h"
 #include "znl/znlstream.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomComment>
 #include <QDomDocument>
@@ -171,8 +173,9 @@ QGraphicsItem* createItem(const QString& name)
     return nullptr;
 }
 
-// Sets a new item from its element, with the attributes that the parse read in one pass.
-void loadItem(QGraphicsItem* item, const Znl::ParsedDocument::Child& child, const QPointF& margins)
+// Sets a new item from its element, with the attributes that the parse read in one pass. False
+// for a text box or tag whose text is more than it may hold.
+bool loadItem(QGraphicsItem* item, const Znl::ParsedDocument::Child& child, const QPointF& margins)
 {
     const Znl::Attributes attributes(child.attributes);
     const QDomElement& element = child.element;
@@ -188,11 +191,12 @@ void loadItem(QGraphicsItem* item, const Znl::ParsedDocument::Child& child, cons
     else if (auto* bracket = dynamic_cast<BracketAnn*>(annotation))
         bracket->loadFromXml(element, attributes);
     else if (auto* textBox = dynamic_cast<TextBoxAnn*>(annotation))
-        textBox->loadFromXml(element, attributes);
+        return textBox->loadFromXml(element, attributes);
     else if (auto* tag = dynamic_cast<ActiveElement*>(annotation))
-        tag->loadFromXml(element, attributes);
+        return tag->loadFromXml(element, attributes);
     else
         annotation->loadFromXml(element, margins);
+    return true;
 }
 
 // The page's progress bar, moved only when the shown percentage changes.
@@ -213,6 +217,20 @@ private:
     int m_shown = -1;
 };
 
+// The message for a document whose text boxes and tags hold more than the program can show,
+// one of them or all of them together; false.
+bool refuseTooLargeTextItems(const QString& fileName, bool together)
+{
+    const QString reason = together
+        ? QCoreApplication::translate("IoSystem", "Cannot open file %1!\nIts text boxes and tags hold more text than a page can show.")
+        : QCoreApplication::translate("IoSystem", "Cannot open file %1!\nA text box or tag in it holds more text than it can show.");
+    Prompt::warning(nullptr, QCoreApplication::translate("IoSystem", "Quibbet 7 I/O Error"),
+                    reason.arg(fileName) + QLatin1Char('\n')
+                        + (together ? TextItemLimits::pageLimitsText() : TextItemLimits::itemLimitsText()));
+    (traceLog << " text box or tag too large for the layout").endLine();
+    return false;
+}
+
 } // namespace
 
 bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
@@ -226,6 +244,20 @@ bool IoSystem::saveZnlFile(Page* page, const QString& fileName)
     if (page->documentType() == TextDocument) {
         if (const TextLimit limit = textLimit(AnnotationSupport::plainText(page->document())); limit != WithinLimits)
             return refuseUnreadableZnl(fileName, limit);
+    }
+
+    // Nor are text boxes and tags past the reader's limits.
+    const TextItemLimits::Excess excess = TextItemLimits::excessOf(*page);
+    if (excess != TextItemLimits::Excess::None) {
+        const bool together = excess == TextItemLimits::Excess::Page;
+        Prompt::warning(nullptr, QStringLiteral("I/O Error 0x00608005"),
+                        (together ? tr("Can't save file %1.\nIts text boxes and tags hold more text than a page can show.")
+                                  : tr("Can't save file %1.\nA text box or tag holds more text than it can show."))
+                                .arg(fileName)
+                            + QLatin1Char('\n')
+                            + (together ? TextItemLimits::pageLimitsText() : TextItemLimits::itemLimitsText()));
+        (traceLog << " text box or tag too large to be read back").endLine();
+        return false;
     }
 
     QByteArray bytes;
@@ -331,6 +363,7 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
     // allocating makes both threads wait on the allocator. Then they are freed in the background.
     std::vector<Znl::BackgroundParse::Batch> batches;
     Znl::BackgroundParse::Batch batch;
+    TextItemLimits::Tally textItems; // of the text boxes and tags read so far
     bool pageTextTooLarge = false;
     while (parse.takeBatch(&batch)) {
         for (const Znl::ParsedDocument::Child& child : std::as_const(batch.children)) {
@@ -370,7 +403,15 @@ bool IoSystem::loadZnlFile(Page* page, const QString& fileName)
                 if (auto* textBox = qgraphicsitem_cast<TextBoxAnn*>(item.get()))
                     textBox->setTextInteractionFlags(Qt::TextEditorInteraction);
             }
-            loadItem(item.get(), child, margins);
+            if (!loadItem(item.get(), child, margins)) {
+                return refuseTooLargeTextItems(fileName, false);
+            }
+            if (auto* text = dynamic_cast<const LazyTextItem*>(item.get())) {
+                textItems.add(text->tally());
+                if (!textItems.withinPage()) {
+                        return refuseTooLargeTextItems(fileName, true);
+                }
+            }
             steps.push_back({Step::Annotation, QString(), std::move(item)});
         }
         batches.push_back(std::exchange(batch, Znl::BackgroundParse::Batch()));

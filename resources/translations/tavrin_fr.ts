@@ -589,6 +589,30 @@ Its text is too long to be shown.</source>
 Son texte est trop long pour être affiché.</translation>
     </message>
     <message>
+        <source>Cannot open file %1!
+A text box or tag in it holds more text than it can show.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 !
+Une zone de texte ou une balise active qu&apos;il contient a plus de texte qu&apos;elle ne peut en afficher.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1!
+Its text boxes and tags hold more text than a page can show.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 !
+Ses zones de texte et balises actives contiennent plus de texte qu&apos;une page ne peut en afficher.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file %1.
+A text box or tag holds more text than it can show.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+Une zone de texte ou une balise active a plus de texte qu&apos;elle ne peut en afficher.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file %1.
+Its text boxes and tags hold more text than a page can show.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.
+Ses zones de texte et balises actives contiennent plus de texte qu&apos;une page ne peut en afficher.</translation>
+    </message>
+    <message>
         <location filename="../../engine/pages/iosystem.cpp" line="317"/>
         <source>The page is too small or too large to be made into a picture.</source>
         <translation>La page est trop petite ou trop grande pour en faire une image.</translation>
@@ -3227,6 +3251,25 @@ Veuillez vérifier son chemin dans : Paramètres -&gt; E-mail</translation>
         <location filename="../../engine/tools/textboxtool.cpp" line="86"/>
         <source>Enter Text Here</source>
         <translation>Saisissez le texte ici</translation>
+    </message>
+</context>
+<context>
+    <name>TextItemLimits</name>
+    <message>
+        <source>A text box or tag holds at most %1 lines and %2 characters, laid out no more than %3 units high or wide.</source>
+        <translation>Une zone de texte ou une balise active contient au plus %1 lignes et %2 caractères, disposés sur au plus %3 unités de haut ou de large.</translation>
+    </message>
+    <message>
+        <source>The text boxes and tags of a page hold at most %1 lines and %2 characters together.</source>
+        <translation>Les zones de texte et balises actives d&apos;une page contiennent ensemble au plus %1 lignes et %2 caractères.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The text does not fit in the text box or tag.</source>
+        <translation>Le texte ne tient pas dans la zone de texte ou la balise active.</translation>
     </message>
 </context>
 <context>

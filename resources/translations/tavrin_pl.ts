@@ -589,6 +589,30 @@ Its text is too long to be shown.</source>
 Jego tekst jest zbyt długi, by go pokazać.</translation>
     </message>
     <message>
+        <source>Cannot open file %1!
+A text box or tag in it holds more text than it can show.</source>
+        <translation>Nie można otworzyć pliku %1!
+Pole tekstowe lub aktywny znacznik w nim zawiera więcej tekstu, niż da się pokazać.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1!
+Its text boxes and tags hold more text than a page can show.</source>
+        <translation>Nie można otworzyć pliku %1!
+Jego pola tekstowe i aktywne znaczniki zawierają więcej tekstu, niż strona może pokazać.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file %1.
+A text box or tag holds more text than it can show.</source>
+        <translation>Nie można zapisać pliku %1.
+Pole tekstowe lub aktywny znacznik zawiera więcej tekstu, niż da się pokazać.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file %1.
+Its text boxes and tags hold more text than a page can show.</source>
+        <translation>Nie można zapisać pliku %1.
+Jego pola tekstowe i aktywne znaczniki zawierają więcej tekstu, niż strona może pokazać.</translation>
+    </message>
+    <message>
         <location filename="../../engine/pages/iosystem.cpp" line="317"/>
         <source>The page is too small or too large to be made into a picture.</source>
         <translation>Strona jest za mała lub za duża, aby zrobić z niej obraz.</translation>
@@ -3227,6 +3251,25 @@ Sprawdź jego ścieżkę w: Ustawienia -&gt; E-mail</translation>
         <location filename="../../engine/tools/textboxtool.cpp" line="86"/>
         <source>Enter Text Here</source>
         <translation>Wpisz tekst tutaj</translation>
+    </message>
+</context>
+<context>
+    <name>TextItemLimits</name>
+    <message>
+        <source>A text box or tag holds at most %1 lines and %2 characters, laid out no more than %3 units high or wide.</source>
+        <translation>Pole tekstowe lub aktywny znacznik mieści najwyżej %1 wierszy i %2 znaków, rozłożonych na nie więcej niż %3 jednostek wysokości lub szerokości.</translation>
+    </message>
+    <message>
+        <source>The text boxes and tags of a page hold at most %1 lines and %2 characters together.</source>
+        <translation>Pola tekstowe i aktywne znaczniki jednej strony mieszczą razem najwyżej %1 wierszy i %2 znaków.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The text does not fit in the text box or tag.</source>
+        <translation>Tekst nie mieści się w polu tekstowym lub aktywnym znaczniku.</translation>
     </message>
 </context>
 <context>
