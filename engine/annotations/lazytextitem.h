@@ -25,7 +25,7 @@ class QTextDocument;
 //  2. A paint lays the text out and draws it as the toolkit would. A short text in a plain font
 //     is laid out one paragraph at a time with the toolkit's line layout, at the positions its
 //     document would give each line, and drawn line by line as the document draws them: the
-//     same pixels and the same size at a fraction of the cost of a document (some 1 KB and
+//     same pixels and the same size at a fraction of the cost of a document (some 1.5 KB and
 //     3 µs for a short line, where a document takes 14 KB and 10 to 20 µs to build). Any
 //     other text (long, or in an underlined, overlined, struck-out or capitalized font, or
 //     holding explicit direction embeddings or isolates) is laid out in a document of its
