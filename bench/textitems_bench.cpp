@@ -2,6 +2,9 @@
 // loading, the first screen, a repaint, the first click (which gives the item its editing
 // control) and, in a text box, a key typed at the top and at the end of the text, each as a ratio to a box of 10,000 lines measured in the same run.
 // Documents past the limits of text items are refused; the time to refuse them is printed too.
+// Then documents of many short text boxes or tags that all lie in the first screen, one on
+// another or spread over it: opening and showing the first screen, a repaint and the peak
+// memory above the start of each, as ratios to 10,000 boxes.
 //
 //   textitems_bench [rounds]
 //
@@ -21,6 +24,10 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -142,6 +149,99 @@ Figures measure(const QString& path)
     return figures;
 }
 
+// Short items at the top left of the page, all at one place or spread over 1,000 by 600 units.
+QByteArray shortItems(int count, bool tags, bool spread)
+{
+    QByteArray children;
+    children.reserve(qsizetype(count) * 80);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray x = QByteArray::number(spread ? (i % 50) * 20 : 10);
+        const QByteArray y = QByteArray::number(spread ? (i / 50) * 20 % 600 : 10);
+        const QByteArray n = QByteArray::number(i);
+        if (tags)
+            children += "<active_tag pos_x=\"" + x + "\" pos_y=\"" + y + "\"><desc>tag number " + n + "</desc></active_tag>\n";
+        else
+            children += "<text_box pos_x=\"" + x + "\" pos_y=\"" + y + "\"><txt>box number " + n + "</txt></text_box>\n";
+    }
+    return children;
+}
+
+// Kilobytes of a line of /proc/self/status ("VmHWM:"); -1 where there is none.
+qint64 statusKb(const char* key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Frees what earlier cases left and starts the peak resident size again from the current one.
+void resetPeak()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("5");
+}
+
+struct ScreenFigures
+{
+    double opened = 0;  // load and first screen
+    double repaint = 0;
+    double peakMb = 0;  // above the start of the case
+};
+
+ScreenFigures measureScreen(const QString& path)
+{
+    ScreenFigures figures;
+    resetPeak();
+    const qint64 startKb = statusKb("VmRSS:");
+    QElapsedTimer clock;
+    clock.start();
+    {
+        auto page = std::make_unique<Page>(nullptr);
+        if (!page->loadFile(path))
+            return figures;
+        QGraphicsView view(page.get());
+        view.resize(1000, 700);
+        view.show();
+        view.viewport()->repaint();
+        QCoreApplication::processEvents();
+        figures.opened = ms(clock);
+        std::vector<double> repaints;
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            clock.restart();
+            view.viewport()->repaint();
+            repaints.push_back(ms(clock));
+        }
+        figures.repaint = median(repaints);
+        figures.peakMb = (statusKb("VmHWM:") - startKb) / 1024.0;
+    }
+    QCoreApplication::processEvents(); // the deferred deletions of the page
+    return figures;
+}
+
+bool writeDocument(const QString& path, const QByteArray& children)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    file.write("<!DOCTYPE Folion_2008>\n<Folion-xml folion_type=\"v12042008\" file_type=\"txt\">\n"
+               "<text_contents><![CDATA[one line]]></text_contents>\n"
+               + children + "</Folion-xml>\n");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -175,15 +275,8 @@ int main(int argc, char** argv)
     std::vector<Figures> results;
     for (const Case& c : cases) {
         const QString path = dir.filePath(QStringLiteral("items.znl"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        if (!writeDocument(path, c.children))
             return 1;
-        }
-        file.write("<!DOCTYPE Folion_2008>\n<Folion-xml folion_type=\"v12042008\" file_type=\"txt\">\n"
-                   "<text_contents><![CDATA[one line]]></text_contents>\n"
-                   + c.children + "</Folion-xml>\n");
-        file.close();
         std::vector<Figures> runs;
         for (int round = 0; round < rounds; ++round)
             runs.push_back(measure(path));
@@ -228,5 +321,48 @@ int main(int argc, char** argv)
         std::printf("\n");
     }
     std::printf("messages: %d, peak memory %ld MB\n", messages, peakMemoryKb() / 1024);
+
+    struct ScreenCase
+    {
+        const char* name;
+        int count;
+        bool tags;
+        bool spread;
+    };
+    const std::vector<ScreenCase> screens = {
+        { "10,000 short boxes, stacked", 10000, false, false },
+        { "60,000 short boxes, stacked", 60000, false, false },
+        { "120,000 short boxes, stacked", 120000, false, false },
+        { "120,000 short boxes, spread", 120000, false, true },
+        { "10,000 short tags, stacked", 10000, true, false },
+        { "60,000 short tags, stacked", 60000, true, false },
+    };
+    std::printf("\n%-40s %6s %20s %9s %12s\n", "document", "MB", "open + first screen", "repaint", "peak memory");
+    std::vector<ScreenFigures> screenResults;
+    for (const ScreenCase& c : screens) {
+        const QString path = dir.filePath(QStringLiteral("screen.znl"));
+        if (!writeDocument(path, shortItems(c.count, c.tags, c.spread)))
+            return 1;
+        std::vector<ScreenFigures> runs;
+        for (int round = 0; round < rounds; ++round)
+            runs.push_back(measureScreen(path));
+        const auto med = [&runs](double ScreenFigures::*field) {
+            std::vector<double> values;
+            for (const ScreenFigures& run : runs)
+                values.push_back(run.*field);
+            return median(values);
+        };
+        ScreenFigures f;
+        f.opened = med(&ScreenFigures::opened);
+        f.repaint = med(&ScreenFigures::repaint);
+        f.peakMb = med(&ScreenFigures::peakMb);
+        screenResults.push_back(f);
+        std::printf("%-40s %6.2f %17.0f ms %6.1f ms %9.0f MB\n", c.name, QFileInfo(path).size() / 1e6, f.opened,
+                    f.repaint, f.peakMb);
+        const ScreenFigures& b = screenResults.front();
+        if (screenResults.size() > 1)
+            std::printf("%-40s %6s %19.1fx %8.1fx %11.1fx\n", "  against 10,000 short boxes", "",
+                        ratio(f.opened, b.opened), ratio(f.repaint, b.repaint), ratio(f.peakMb, b.peakMb));
+    }
     return 0;
 }

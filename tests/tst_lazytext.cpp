@@ -21,6 +21,8 @@
 #include <QPaintEvent>
 #include <QTextDocument>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -124,6 +126,7 @@ private slots:
     void interactionFlagsSetItemFlagsLikeTheToolkit_data();
     void interactionFlagsSetItemFlagsLikeTheToolkit();
     void emptyTextIsLeftOutOfPaintingButNotOfTheMouse();
+    void shortTextsKeepLightLayouts();
     void keptLayoutsAreBounded();
     void tagWithOneHugeWordShowsAndSelectsQuickly();
     void emptyTextBoxFloodStaysSmall();
@@ -183,6 +186,11 @@ void LazyTextTest::sameLookAndSizeInEveryStage_data()
     QTest::addColumn<bool>("tag");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QFont>("font");
+    QTest::addColumn<bool>("exactMeasure");
+    QTest::addColumn<bool>("document");
+    // Whether a case is drawn with a document before the control exists, and whether the
+    // font's metrics measure it exactly before it is painted (glyphs from a fallback font may
+    // make it a pixel off).
     struct Case
     {
         const char* name;
@@ -190,7 +198,12 @@ void LazyTextTest::sameLookAndSizeInEveryStage_data()
         QString text;
         int size;
         QFont::Weight weight;
+        bool document = false;
+        bool exactMeasure = true;
+        bool underline = false;
     };
+    const QString hebrew = QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd");
+    const QString arabic = QStringLiteral("\u0645\u0631\u062d\u0628\u0627");
     const QList<Case> cases = {
         { "empty box", false, QString(), 10, QFont::Normal },
         { "box", false, QStringLiteral("Enter Text Here"), 10, QFont::Normal },
@@ -211,7 +224,31 @@ void LazyTextTest::sameLookAndSizeInEveryStage_data()
         // A run too long to wrap at word boundaries in proportion makes the whole text wrap
         // anywhere, in every stage alike.
         { "tag with an overlong run", true,
-          QStringLiteral("a few words, ") + QString(3000, u'w') + QStringLiteral(" and a few more words"), 12, QFont::Light },
+          QStringLiteral("a few words, ") + QString(3000, u'w') + QStringLiteral(" and a few more words"), 12, QFont::Light,
+          true },
+        // Right-to-left paragraphs are aligned to their own end without a width, to the width's
+        // end with one; the other scripts may come from fallback fonts, with lines of other
+        // heights.
+        { "right-to-left box", false, hebrew + QStringLiteral("\n\nabc\n") + arabic + QStringLiteral("\n  ") + hebrew
+          + QStringLiteral(" \t"), 14, QFont::Normal, false, false },
+        { "right-to-left tag", true, hebrew + QStringLiteral(", ") + hebrew + QStringLiteral(" 123 ") + hebrew
+          + QStringLiteral("\u2028") + arabic + QStringLiteral("\n\nlatin first \u05e9\u05dc\u05d5\u05dd"), 12, QFont::Light,
+          false, false },
+        { "box of mixed directions with marks", false, QStringLiteral("abc \u200f") + hebrew + QStringLiteral(" def\n\u200e")
+          + hebrew, 10, QFont::Normal, false, false },
+        { "tag of scripts from fallback fonts", true,
+          QStringLiteral("\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8 mixed \u4e2d\u6587 and "
+                         "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac \u0434\u0430 e\u0301 "
+                         "\u0928\u092e\u0938\u094d\u0924\u0947 \U0001F600 \u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35"),
+          12, QFont::Light, false, false },
+        { "box of scripts from fallback fonts", false,
+          QStringLiteral("\u65e5\u672c\u8a9e\n\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35 x\u00a0y\u00adz\u200bw\n\U0001D400"),
+          16, QFont::Normal, false, false },
+        // An explicit embedding, or an underlined font, is left to a document.
+        { "box with a direction embedding", false, QStringLiteral("\u202b") + hebrew + QStringLiteral(" abc\u202c x"), 10,
+          QFont::Normal, true, false },
+        { "underlined tag", true, QStringLiteral("an underlined remark that wraps at the width of the tag"), 10,
+          QFont::Normal, true, true, true },
     };
     // The program's own defaults, whatever this machine resolves them to, and families whose
     // leading is negative (Nimbus Mono PS: line spacing below the font's height), zero (DejaVu
@@ -229,7 +266,9 @@ void LazyTextTest::sameLookAndSizeInEveryStage_data()
             continue;
         for (const Case& c : cases) {
             QFont font(family, c.size, c.weight);
-            QTest::addRow("%s, %s", qPrintable(family), c.name) << c.tag << c.text << font;
+            font.setUnderline(c.underline);
+            QTest::addRow("%s, %s", qPrintable(family), c.name)
+                << c.tag << c.text << font << c.exactMeasure << c.document;
         }
     }
 }
@@ -239,6 +278,8 @@ void LazyTextTest::sameLookAndSizeInEveryStage()
     QFETCH(bool, tag);
     QFETCH(QString, text);
     QFETCH(QFont, font);
+    QFETCH(bool, exactMeasure);
+    QFETCH(bool, document);
     std::unique_ptr<LazyTextItem> item = makeItem(tag, text, font);
     item->setPos(40, 60);
     const QRectF area(0, 0, 400, 600);
@@ -247,19 +288,25 @@ void LazyTextTest::sameLookAndSizeInEveryStage()
     const QRectF measured = item->boundingRect();
     const QImage painted = renderItem(item.get(), area);
     QCOMPARE(item->hasLayout(), !text.isEmpty()); // an empty text has nothing to lay out
+    QCOMPARE(item->hasDocumentLayout(), document);
     QVERIFY(!item->hasEditingControl());
     QCoreApplication::processEvents(); // a measure the layout corrects is taken over after the paint
     const QRectF laidOut = item->boundingRect();
+    // A tag's frame follows the size: the first paint drew it where the measure put it.
+    const QImage repainted = renderItem(item.get(), area);
     // ...and drawn by the toolkit's own control.
     item->document();
     QVERIFY(item->hasEditingControl());
     QVERIFY(!item->hasLayout());
     const QImage edited = renderItem(item.get(), area);
 
-    QCOMPARE(measured, laidOut);
+    if (exactMeasure) {
+        QCOMPARE(measured, laidOut);
+        QVERIFY(painted == edited);
+    }
     QCOMPARE(item->boundingRect(), laidOut);
     QCOMPARE(item->textRect(), item->QGraphicsTextItem::boundingRect());
-    QVERIFY(painted == edited);
+    QVERIFY(repainted == edited);
     if (!text.trimmed().isEmpty())
         QVERIFY(!paintedPixels(painted).isNull());
 }
@@ -380,27 +427,87 @@ void LazyTextTest::emptyTextIsLeftOutOfPaintingButNotOfTheMouse()
     QCOMPARE(box->toPlainText(), QStringLiteral("Z"));
 }
 
-void LazyTextTest::keptLayoutsAreBounded()
+void LazyTextTest::shortTextsKeepLightLayouts()
 {
-    // A page of thousands of overlapping texts keeps only so many layouts.
+    // Thousands of short texts on one screen: each keeps a layout of its own without a
+    // document, and a repaint builds none. Documents were rebuilt at every paint once more
+    // than 2,000 were shown: a few megabytes of short boxes took seconds to show and each
+    // repaint more than a second.
     QGraphicsScene scene(0, 0, 100, 100);
-    const int count = LazyTextItem::MaxKeptLayouts + 50;
+    constexpr int Count = 5000;
     std::vector<TextBoxAnn*> boxes;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Count; ++i) {
         auto* box = new TextBoxAnn;
-        box->setPlainText(QString::number(i));
+        box->setPlainText(QStringLiteral("box number %1").arg(i));
         scene.addItem(box);
         boxes.push_back(box);
     }
-    renderScene(scene, QRectF(0, 0, 100, 100));
-    int kept = 0;
+    const qint64 before = LazyTextItem::layoutsBuilt();
+    const QImage first = renderScene(scene, QRectF(0, 0, 100, 100));
+    QCOMPARE(LazyTextItem::layoutsBuilt() - before, qint64(Count));
     for (TextBoxAnn* box : boxes)
-        kept += box->hasLayout();
-    QCOMPARE(kept, LazyTextItem::MaxKeptLayouts);
-    // A text that lost its layout is laid out again when it is painted next.
-    QVERIFY(!boxes.front()->hasLayout());
-    const QImage alone = renderItem(boxes.front(), QRectF(0, 0, 100, 100));
-    QVERIFY(boxes.front()->hasLayout());
+        QVERIFY(box->hasLayout() && !box->hasDocumentLayout());
+    QCoreApplication::processEvents(); // the next paint is another pass over the screen
+    QVERIFY(renderScene(scene, QRectF(0, 0, 100, 100)) == first);
+    QCOMPARE(LazyTextItem::layoutsBuilt() - before, qint64(Count));
+}
+
+void LazyTextTest::keptLayoutsAreBounded()
+{
+    // More texts on one screen than the layouts kept: those kept first stay, and each repaint
+    // rebuilds only the others (dropping the least recently painted would rebuild them all).
+    QGraphicsScene scene(0, 0, 100, 100);
+    const QString text = QString(QStringLiteral("word ")).repeated(LazyTextItem::LightMaxCharacters / 5);
+    const int count = int(LazyTextItem::LightLayoutBudget / (40 * text.size())) + 500;
+    std::vector<TextBoxAnn*> boxes;
+    for (int i = 0; i < count; ++i) {
+        auto* box = new TextBoxAnn;
+        box->setPlainText(text);
+        scene.addItem(box);
+        boxes.push_back(box);
+    }
+    const auto keptOnes = [&boxes] {
+        std::vector<bool> kept;
+        for (TextBoxAnn* box : boxes)
+            kept.push_back(box->hasLayout());
+        return kept;
+    };
+    renderScene(scene, QRectF(0, 0, 100, 100));
+    const std::vector<bool> kept = keptOnes();
+    const int keptCount = int(std::count(kept.begin(), kept.end(), true));
+    QVERIFY2(keptCount > count / 2 && keptCount < count, qPrintable(QString::number(keptCount)));
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::processEvents();
+        const qint64 before = LazyTextItem::layoutsBuilt();
+        renderScene(scene, QRectF(0, 0, 100, 100));
+        QCOMPARE(LazyTextItem::layoutsBuilt() - before, qint64(count - keptCount));
+        QVERIFY(keptOnes() == kept);
+    }
+
+    // Documents are kept up to their own count. In one pass the first painted stay; a text
+    // left without one is laid out again when it is painted in a later pass, and kept.
+    QGraphicsScene documents(0, 0, 100, 100);
+    const int documentCount = LazyTextItem::MaxKeptDocuments + 50;
+    QFont underlined(QStringLiteral("Courier"), 10);
+    underlined.setUnderline(true);
+    std::vector<TextBoxAnn*> underlinedBoxes;
+    for (int i = 0; i < documentCount; ++i) {
+        auto* box = new TextBoxAnn;
+        box->setFont(underlined);
+        box->setPlainText(QString::number(i));
+        documents.addItem(box);
+        underlinedBoxes.push_back(box);
+    }
+    renderScene(documents, QRectF(0, 0, 100, 100));
+    int keptDocuments = 0;
+    for (TextBoxAnn* box : underlinedBoxes)
+        keptDocuments += box->hasDocumentLayout();
+    QCOMPARE(keptDocuments, LazyTextItem::MaxKeptDocuments);
+    QVERIFY(underlinedBoxes.front()->hasDocumentLayout());
+    QVERIFY(!underlinedBoxes.back()->hasLayout());
+    QCoreApplication::processEvents();
+    const QImage alone = renderItem(underlinedBoxes.back(), QRectF(0, 0, 100, 100));
+    QVERIFY(underlinedBoxes.back()->hasDocumentLayout());
     QVERIFY(!paintedPixels(alone).isNull());
 }
 

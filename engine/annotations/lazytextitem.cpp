@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -25,18 +26,83 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <list>
 
 namespace {
 
 // The margin a text document keeps around its text by default.
 constexpr qreal DocumentMargin = 4.0;
 
-// The items that keep a layout for painting, the most recently painted first. Never destroyed:
-// an item that outlives the statics at the program's end still finds it.
-std::list<const LazyTextItem*>& keptLayouts()
+// The items that keep a layout of one kind for painting, the most recently painted first, and
+// the estimated bytes of those layouts.
+struct KeptLayouts
 {
-    static auto* kept = new std::list<const LazyTextItem*>;
+    std::list<const LazyTextItem*> items;
+    qsizetype bytes = 0;
+};
+
+// Light layouts and documents are kept apart. Never destroyed: an item that outlives the
+// statics at the program's end still finds them.
+KeptLayouts& keptLight()
+{
+    static auto* kept = new KeptLayouts;
     return *kept;
+}
+
+KeptLayouts& keptDocuments()
+{
+    static auto* kept = new KeptLayouts;
+    return *kept;
+}
+
+qint64 builtLayouts = 0;
+
+// The pass over the screen that paints now: the paints a view makes of its items for one paint
+// event all come before the event loop runs again, which ends the pass.
+quint64 currentPass()
+{
+    static quint64 pass = 1;
+    static bool ending = false;
+    if (!ending && QCoreApplication::instance()) {
+        ending = true;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                ++pass;
+                ending = false;
+            },
+            Qt::QueuedConnection);
+    }
+    return pass;
+}
+
+// The direction a document gives a paragraph: that of its first strong character, left to
+// right without one.
+Qt::LayoutDirection directionOf(QStringView paragraph)
+{
+    for (qsizetype i = 0; i < paragraph.size(); ++i) {
+        char32_t c = paragraph[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < paragraph.size() && QChar::isLowSurrogate(paragraph[i + 1].unicode())) {
+            c = QChar::surrogateToUcs4(char16_t(c), paragraph[i + 1].unicode());
+            ++i;
+        }
+        switch (QChar::direction(c)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return Qt::LeftToRight;
+}
+
+// The embeddings, overrides and isolates that direct the order of a text explicitly.
+bool isDirectionControl(char16_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // What a document makes of a plain text: every paragraph end becomes a line feed.
@@ -591,45 +657,169 @@ void LazyTextItem::adoptLaidOutSize()
 
 // ---- Stage 2: painting -----------------------------------------------------------------------------
 
-QTextDocument* LazyTextItem::layout() const
+// What a paint draws with: one text layout a paragraph, or the text's document.
+struct LazyTextItem::PaintLayout
 {
-    std::list<const LazyTextItem*>& kept = keptLayouts();
-    if (m_layout) {
-        kept.splice(kept.begin(), kept, m_keptAt);
-        return m_layout.get();
+    std::unique_ptr<QTextLayout[]> paragraphs;
+    qsizetype paragraphCount = 0;
+    std::unique_ptr<QTextDocument> document;
+    QSizeF size;                                         // as the document would measure it
+    qsizetype bytes = 0;                                 // estimated, of a light layout
+    quint64 pass = 0;                                    // the pass that last painted it
+    std::list<const LazyTextItem*>::iterator keptAt;     // valid while an item keeps it
+};
+
+qint64 LazyTextItem::layoutsBuilt()
+{
+    return builtLayouts;
+}
+
+bool LazyTextItem::hasDocumentLayout() const
+{
+    return m_layout && m_layout->document;
+}
+
+bool LazyTextItem::drawnWithoutDocument() const
+{
+    // The document draws the decorations and the capitals of its default font otherwise.
+    if (m_font.underline() || m_font.overline() || m_font.strikeOut() || m_font.capitalization() != QFont::MixedCase)
+        return false;
+    if (m_text.size() > LightMaxCharacters)
+        return false;
+    qsizetype paragraphs = 1;
+    for (QChar c : m_text) {
+        if (c == u'\n' && ++paragraphs > LightMaxParagraphs)
+            return false;
+        if (isDirectionControl(c.unicode()))
+            return false;
     }
-    auto doc = std::make_unique<QTextDocument>();
+    return true;
+}
+
+std::unique_ptr<LazyTextItem::PaintLayout> LazyTextItem::buildLightLayout() const
+{
+    // The options a document gives the layouts of its paragraphs.
+    static const QTextOption documentOption = QTextDocument().defaultTextOption();
+    QTextOption option = documentOption;
+    option.setWrapMode(m_textWidth < 0 ? QTextOption::ManualWrap : m_wrapMode);
+    const qreal available = qMax<qreal>(0, m_textWidth - 2 * DocumentMargin);
+
+    auto laidOut = std::make_unique<PaintLayout>();
+    laidOut->paragraphCount = m_text.count(u'\n') + 1;
+    laidOut->paragraphs.reset(new QTextLayout[size_t(laidOut->paragraphCount)]);
+    laidOut->bytes = sizeof(PaintLayout) + 1024 * laidOut->paragraphCount + 40 * m_text.size();
+    qreal y = 0;
+    qreal widest = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < laidOut->paragraphCount; ++i) {
+        qsizetype end = m_text.indexOf(u'\n', from);
+        if (end < 0)
+            end = m_text.size();
+        QTextLayout& paragraph = laidOut->paragraphs[size_t(i)];
+        paragraph.setText(laidOut->paragraphCount == 1 ? m_text : m_text.mid(from, end - from));
+        paragraph.setFont(m_font);
+        const Qt::LayoutDirection direction = directionOf(paragraph.text());
+        option.setTextDirection(direction);
+        option.setAlignment(Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+        paragraph.setTextOption(option);
+        paragraph.setCacheEnabled(true); // the glyphs stay for the next paint
+        // Line by line as the document steps down its lines (TextItemLimits::LineMetrics), with
+        // each line's own metrics: a line that takes glyphs from another font is as high as
+        // they need.
+        qreal step = 0;
+        qreal height = 0;
+        paragraph.beginLayout();
+        for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
+            line.setLeadingIncluded(true);
+            if (m_textWidth < 0) {
+                // Unwrapped, each line is as wide as its text: a right-to-left line is aligned
+                // to its own end.
+                line.setLineWidth(1e9);
+                line.setLineWidth(line.naturalTextWidth());
+            } else {
+                line.setLineWidth(available);
+            }
+            line.setPosition(QPointF(0, y));
+            step = std::ceil(line.ascent() + line.descent() + line.leading());
+            height = line.height();
+            y += step;
+            widest = qMax(widest, line.naturalTextWidth());
+        }
+        paragraph.endLayout();
+        y += qMax<qreal>(0, height - step);
+        from = end + 1;
+    }
+    // A line that cannot be broken within the width widens the document.
+    const qreal width = widest + 2 * DocumentMargin;
+    laidOut->size = QSizeF(m_textWidth < 0 ? width : qMax(m_textWidth, width), y + 2 * DocumentMargin);
+    return laidOut;
+}
+
+std::unique_ptr<LazyTextItem::PaintLayout> LazyTextItem::buildDocumentLayout() const
+{
+    auto laidOut = std::make_unique<PaintLayout>();
+    laidOut->document = std::make_unique<QTextDocument>();
+    QTextDocument* doc = laidOut->document.get();
     doc->setUndoRedoEnabled(false);
     doc->setDefaultFont(m_font);
     if (m_textWidth >= 0)
         doc->setTextWidth(m_textWidth);
-    setWrapMode(doc.get(), m_wrapMode);
+    setWrapMode(doc, m_wrapMode);
     doc->setPlainText(m_text);
-    m_layout = std::move(doc);
-    kept.push_front(this);
-    m_keptAt = kept.begin();
-    while (kept.size() > size_t(MaxKeptLayouts))
-        kept.back()->dropLayout();
+    laidOut->size = doc->size();
+    return laidOut;
+}
 
-    const QSizeF laidOut = m_layout->size();
+const LazyTextItem::PaintLayout& LazyTextItem::paintLayout(std::unique_ptr<PaintLayout>& spare) const
+{
+    const quint64 pass = currentPass();
+    if (m_layout) {
+        KeptLayouts& kept = m_layout->document ? keptDocuments() : keptLight();
+        kept.items.splice(kept.items.begin(), kept.items, m_layout->keptAt);
+        m_layout->pass = pass;
+        return *m_layout;
+    }
+    std::unique_ptr<PaintLayout> laidOut = drawnWithoutDocument() ? buildLightLayout() : buildDocumentLayout();
+    ++builtLayouts;
+    laidOut->pass = pass;
     if (!m_sizeExact) {
         m_sizeExact = true;
-        m_laidOutSize = laidOut;
+        m_laidOutSize = laidOut->size;
         // The measured size is replaced once this paint is over: the scene must not see the
         // geometry change while it paints.
-        if (!m_sizeKnown || laidOut != m_size) {
+        if (!m_sizeKnown || laidOut->size != m_size) {
             auto* self = const_cast<LazyTextItem*>(this);
             QMetaObject::invokeMethod(self, [self] { self->adoptLaidOutSize(); }, Qt::QueuedConnection);
         }
     }
-    return m_layout.get();
+
+    // Room is made from the least recently painted layouts of earlier passes.
+    const bool document = laidOut->document != nullptr;
+    KeptLayouts& kept = document ? keptDocuments() : keptLight();
+    const auto full = [&] {
+        return document ? kept.items.size() >= size_t(MaxKeptDocuments)
+                        : kept.bytes + laidOut->bytes > LightLayoutBudget;
+    };
+    while (full() && !kept.items.empty() && kept.items.back()->m_layout->pass != pass)
+        kept.items.back()->dropLayout();
+    if (full() && !kept.items.empty()) {
+        spare = std::move(laidOut);
+        return *spare;
+    }
+    kept.items.push_front(this);
+    kept.bytes += laidOut->bytes;
+    laidOut->keptAt = kept.items.begin();
+    m_layout = std::move(laidOut);
+    return *m_layout;
 }
 
 void LazyTextItem::dropLayout() const
 {
     if (!m_layout)
         return;
-    keptLayouts().erase(m_keptAt);
+    KeptLayouts& kept = m_layout->document ? keptDocuments() : keptLight();
+    kept.items.erase(m_layout->keptAt);
+    kept.bytes -= m_layout->bytes;
     m_layout.reset();
 }
 
@@ -663,14 +853,23 @@ void LazyTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     }
     if (!m_text.isEmpty() && !shown.exposedRect.isEmpty()) {
         // What the toolkit's control draws for a text without cursor or selection.
-        QTextDocument* doc = layout();
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.palette = QGuiApplication::palette();
-        context.palette.setColor(QPalette::Text, defaultTextColor());
+        std::unique_ptr<PaintLayout> spare;
+        const PaintLayout& laidOut = paintLayout(spare);
         painter->save();
         painter->setClipRect(shown.exposedRect, Qt::IntersectClip);
-        context.clip = shown.exposedRect;
-        doc->documentLayout()->draw(painter, context);
+        if (laidOut.document) {
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette = QGuiApplication::palette();
+            context.palette.setColor(QPalette::Text, defaultTextColor());
+            context.clip = shown.exposedRect;
+            laidOut.document->documentLayout()->draw(painter, context);
+        } else {
+            // As the document draws each of its paragraphs, from inside its margin.
+            painter->setPen(defaultTextColor());
+            const QPointF origin(DocumentMargin, DocumentMargin);
+            for (qsizetype i = 0; i < laidOut.paragraphCount; ++i)
+                laidOut.paragraphs[size_t(i)].draw(painter, origin, {}, shown.exposedRect);
+        }
         painter->restore();
     }
     // Without a control the toolkit's item paints only its outline.

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QTextOption>
 
-#include <list>
 #include <memory>
 
 class QTextDocument;
@@ -23,8 +22,18 @@ class QTextDocument;
 //
 //  1. Until it is painted its size is measured with the font's metrics (exact for plain text in
 //     one script; a text that needs a fallback font may be a pixel off until stage 2).
-//  2. A paint lays the text out in a document of its own and draws it as the toolkit would. At
-//     most MaxKeptLayouts such documents are kept, the least recently painted ones go first.
+//  2. A paint lays the text out and draws it as the toolkit would. A short text in a plain font
+//     is laid out one paragraph at a time with the toolkit's line layout, at the positions its
+//     document would give each line, and drawn line by line as the document draws them: the
+//     same pixels and the same size at a fraction of the cost of a document (some 1.5 KB and
+//     3 µs for a short line, where a document takes 14 KB and 10 to 20 µs to build). Any
+//     other text (long, or in an underlined, overlined, struck-out or capitalized font, or
+//     holding explicit direction embeddings or isolates) is laid out in a document of its
+//     own. Light layouts are kept while their estimated size stays within LightLayoutBudget,
+//     documents up to MaxKeptDocuments; the least recently painted go first, but never for a
+//     layout painted in the same pass over the screen: once everything kept was painted in
+//     the current pass, what does not fit is drawn and let go, so a screen of more texts than
+//     the layouts kept rebuilds only those that did not fit at each repaint.
 //  3. The first event that may edit or select it (a mouse press, a key, the keyboard focus, a
 //     drag, a context menu), or a call that needs the toolkit's own document or cursor, builds
 //     the toolkit's editing control. From then on it is an ordinary QGraphicsTextItem.
@@ -73,9 +82,11 @@ public:
     QTextCursor textCursor() const;
     void setTextCursor(const QTextCursor& cursor);
 
-    // Whether the editing control exists (stage 3), or a layout is kept for painting (stage 2).
+    // Whether the editing control exists (stage 3), or a layout is kept for painting (stage 2),
+    // and whether that layout is a document.
     bool hasEditingControl() const { return m_editing; }
     bool hasLayout() const { return m_layout != nullptr; }
+    bool hasDocumentLayout() const;
 
     // The rectangle of the text itself (what the toolkit's text item gives as its bounding
     // rectangle); subclasses that paint more around the text build on it.
@@ -88,7 +99,13 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-    static constexpr int MaxKeptLayouts = 2000;
+    static constexpr int MaxKeptDocuments = 2000;
+    static constexpr qsizetype LightLayoutBudget = qsizetype(64) << 20; // bytes, estimated
+    // The longest text laid out without a document.
+    static constexpr qsizetype LightMaxCharacters = 500;
+    static constexpr qsizetype LightMaxParagraphs = 20;
+    // How many layouts paints have built since the program started, light ones and documents.
+    static qint64 layoutsBuilt();
 
     // Whether a text in the font, wrapped at the width unless it is negative, stays within
     // TextItemLimits: its characters and lines, and the size of its layout.
@@ -118,7 +135,14 @@ private:
     // Gives the editing control's document the text and the wrap mode the text needs; a loaded
     // text leaves nothing to undo and the document unmodified.
     void setControlText(const QString& text, bool loaded);
-    QTextDocument* layout() const;
+    struct PaintLayout;
+    // The layout to paint with: the kept one, or a new one, kept when there is room, else handed
+    // over to spare and dropped after the paint.
+    const PaintLayout& paintLayout(std::unique_ptr<PaintLayout>& spare) const;
+    std::unique_ptr<PaintLayout> buildLightLayout() const;
+    std::unique_ptr<PaintLayout> buildDocumentLayout() const;
+    // Whether the text and font are drawn alike without a document.
+    bool drawnWithoutDocument() const;
     void dropLayout() const;
     QSizeF measuredSize() const;
     // The size of a text (paragraphs separated by "\n") laid out as the document lays it out.
@@ -150,8 +174,7 @@ private:
     mutable bool m_sizeExact = false;                    // ... measured by a layout
     mutable QSizeF m_size;
     mutable QSizeF m_laidOutSize;                        // waiting to replace m_size
-    mutable std::unique_ptr<QTextDocument> m_layout;
-    mutable std::list<const LazyTextItem*>::iterator m_keptAt; // valid while m_layout is set
+    mutable std::unique_ptr<PaintLayout> m_layout;      // kept for painting
 };
 
 #endif
